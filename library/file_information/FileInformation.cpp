@@ -1,0 +1,7 @@
+#include "file_information/FileInformation.h"
+
+namespace FileInformation_ns {
+
+FileInformation* fileInformation = nullptr;
+
+} // namespace FileInformation_ns

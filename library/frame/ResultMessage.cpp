@@ -1,0 +1,7 @@
+#include "frame/ResultMessage.h"
+
+namespace ImportsAndExports_ns {
+
+std::string resultMessage;
+
+} // namespace ImportsAndExports_ns

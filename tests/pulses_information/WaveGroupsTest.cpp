@@ -69,6 +69,12 @@ TEST(WaveLengthCounts, CountsEveryWaveLengthUpToTheLongestAnalysable)
     const auto range = store.GetWaveRangeIterators({0, 6});
     EXPECT_EQ(ThrownText([&] { WaveLengthCounts counts(range.first, range.second); }),
               "A wavelength is too big to be analysed");
+
+    // No length outside the counts is used as an index, not even one below zero.
+    const PulseListStore negative({-5, 2}, 44100);
+    const auto negativeRange = negative.GetWaveRangeIterators({0, 2});
+    EXPECT_EQ(ThrownText([&] { WaveLengthCounts counts(negativeRange.first, negativeRange.second); }),
+              "A wavelength is too big to be analysed");
 }
 
 TEST(WaveLengthCounts, AnOddPulseAtTheEndOfTheRangeIsNotCounted)

@@ -1,5 +1,7 @@
 #include "frame/TypeConversion.h"
 
+#include <algorithm>
+#include <limits>
 #include <string_view>
 
 namespace TypeConversion_ns {
@@ -53,6 +55,13 @@ std::u16string WidenBytes(const std::uint8_t* bytes, std::size_t count)
 std::u16string NumberToWideString(std::int64_t number)
 {
     return WidenString(std::to_string(number).c_str());
+}
+
+std::int32_t SaturateToInt32(std::int64_t value)
+{
+    constexpr std::int64_t lowest = std::numeric_limits<std::int32_t>::min();
+    constexpr std::int64_t highest = std::numeric_limits<std::int32_t>::max();
+    return static_cast<std::int32_t>(std::clamp(value, lowest, highest));
 }
 
 } // namespace TypeConversion_ns

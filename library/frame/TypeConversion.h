@@ -21,6 +21,9 @@ std::u16string WidenString(const char* text);
 std::u16string WidenBytes(const std::uint8_t* bytes, std::size_t count);
 std::u16string NumberToWideString(std::int64_t number);
 
+// A 64-bit value held to the 32-bit range: values beyond it give the nearest end.
+std::int32_t SaturateToInt32(std::int64_t value);
+
 // Copies [first, last) to out, putting fill in place of every byte outside printable ASCII.
 template <typename InputIterator, typename OutputIterator>
 OutputIterator CopyReplacingControlCharacters(InputIterator first, InputIterator last, OutputIterator out, char fill)

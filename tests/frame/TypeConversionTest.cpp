@@ -60,4 +60,14 @@ TEST(TypeConversion, ReplacesEveryByteOutsidePrintableAscii)
     EXPECT_EQ(Bytes(output.begin(), output.end()), (Bytes{0x41, 0x20, 0x7E, 0x20, 0x20, 0x20}));
 }
 
+TEST(TypeConversion, HoldsSixtyFourBitValuesToTheThirtyTwoBitRange)
+{
+    EXPECT_EQ(SaturateToInt32(0), 0);
+    EXPECT_EQ(SaturateToInt32(-5), -5);
+    EXPECT_EQ(SaturateToInt32(2147483647), 2147483647);
+    EXPECT_EQ(SaturateToInt32(2147483648), 2147483647);
+    EXPECT_EQ(SaturateToInt32(3000000000), 2147483647);
+    EXPECT_EQ(SaturateToInt32(-2147483649), std::numeric_limits<std::int32_t>::min());
+}
+
 } // namespace

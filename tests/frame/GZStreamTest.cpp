@@ -11,6 +11,7 @@
 namespace {
 
 using GZStream_ns::igzstream;
+using TestSupport_ns::TemporaryDirectory;
 using GZStream_ns::ogzstream;
 
 std::string Pattern(std::size_t size)
@@ -34,7 +35,7 @@ TEST(GZStream, RoundTripsAcrossBufferBoundaries)
 {
     TemporaryDirectory directory;
     for (const std::size_t size : {0, 1, 342, 343, 344, 686, 700, 1000}) {
-        const std::string fileName = (directory / ("colours" + std::to_string(size) + ".col")).string();
+        const std::string fileName = directory.Path("colours" + std::to_string(size) + ".col").string();
         const std::string content = Pattern(size);
         {
             ogzstream out;
@@ -53,7 +54,7 @@ TEST(GZStream, RoundTripsAcrossBufferBoundaries)
 TEST(GZStream, DestroyingAnOpenStreamFinishesTheFile)
 {
     TemporaryDirectory directory;
-    const std::string fileName = (directory / "unclosed.col").string();
+    const std::string fileName = directory.Path("unclosed.col").string();
     {
         ogzstream out;
         out.open(fileName.c_str(), std::ios_base::binary);
@@ -66,8 +67,8 @@ TEST(GZStream, DestroyingAnOpenStreamFinishesTheFile)
 TEST(GZStream, ReadsDataWithoutAGzipHeaderUnchangedAndAnEmptyFileAsEnd)
 {
     TemporaryDirectory directory;
-    const std::string plain = (directory / "plain").string();
-    const std::string empty = (directory / "empty").string();
+    const std::string plain = directory.Path("plain").string();
+    const std::string empty = directory.Path("empty").string();
     std::ofstream(plain, std::ios_base::binary) << "not compressed";
     std::ofstream(empty, std::ios_base::binary).close();
     EXPECT_EQ(ReadAll(plain), "not compressed");
@@ -83,12 +84,12 @@ TEST(GZStream, OpeningFailuresSetTheBadFlag)
 {
     TemporaryDirectory directory;
     igzstream missing;
-    missing.open((directory / "missing.col").string().c_str(), std::ios_base::binary);
+    missing.open(directory.Path("missing.col").string().c_str(), std::ios_base::binary);
     EXPECT_TRUE(missing.bad());
     EXPECT_FALSE(missing.is_open());
 
-    const std::string first = (directory / "first.col").string();
-    const std::string second = (directory / "second.col").string();
+    const std::string first = directory.Path("first.col").string();
+    const std::string second = directory.Path("second.col").string();
     ogzstream out;
     out.open(first.c_str(), std::ios_base::binary);
     ASSERT_TRUE(out.good());
@@ -101,7 +102,7 @@ TEST(GZStream, OpeningFailuresSetTheBadFlag)
 TEST(GZStream, RefusesPositioning)
 {
     TemporaryDirectory directory;
-    const std::string fileName = (directory / "positions.col").string();
+    const std::string fileName = directory.Path("positions.col").string();
     ogzstream out;
     out.open(fileName.c_str(), std::ios_base::binary);
     out << "abc";

@@ -1,0 +1,113 @@
+#include "frame/ZStream.h"
+
+#include "frame/StreamInputConvenienceMixIn.h"
+#include "sound_devices/FileStreamMixin.h"
+
+#include <stdexcept>
+
+namespace StreamConvenience_ns {
+
+namespace {
+constexpr const char* notInitialisingMessage = "Zstream not initialising";
+constexpr const char* decompressingErrorMessage = "Decompressing Z Stream error";
+} // namespace
+
+ZStream::ZStream()
+{
+    Clear();
+}
+
+ZStream::~ZStream()
+{
+    EndInflateState();
+}
+
+void ZStream::Clear()
+{
+    inputBlock.fill(0);
+    outputBlock.fill(0);
+    produced = 0;
+    readIndex = 0;
+    phase = Phase::Cleared;
+}
+
+void ZStream::Initialise()
+{
+    EndInflateState();
+    produced = 0;
+    readIndex = 0;
+    zlibStream = z_stream{};
+    zlibStream.zalloc = Z_NULL;
+    zlibStream.zfree = Z_NULL;
+    zlibStream.opaque = Z_NULL;
+    zlibStream.next_in = inputBlock.data();
+    zlibStream.avail_in = 0;
+    zlibStream.next_out = outputBlock.data();
+    zlibStream.avail_out = blockSize;
+    if (inflateInit(&zlibStream) != Z_OK) {
+        phase = Phase::Cleared;
+        throw std::runtime_error(notInitialisingMessage);
+    }
+    inflateStateActive = true;
+    phase = Phase::Running;
+}
+
+bool ZStream::Inflate(SoundDevices_ns::FileStreamMixin& file)
+{
+    produced = 0;
+    readIndex = 0;
+    if (phase != Phase::Running) {
+        return true;
+    }
+    // A call that produces nothing has used up its input (or ended the stream): keep feeding
+    // blocks until bytes come out or nothing is left.
+    for (;;) {
+        if (zlibStream.avail_in == 0 && !ReadInputBlock(file)) {
+            return true;
+        }
+        zlibStream.next_out = outputBlock.data();
+        zlibStream.avail_out = blockSize;
+        const int result = inflate(&zlibStream, Z_SYNC_FLUSH);
+        if (result != Z_OK && result != Z_STREAM_END) {
+            throw std::runtime_error(decompressingErrorMessage);
+        }
+        produced = blockSize - zlibStream.avail_out;
+        if (result == Z_STREAM_END) {
+            phase = Phase::Ended;
+        }
+        if (produced > 0) {
+            return false;
+        }
+        if (phase == Phase::Ended) {
+            return true;
+        }
+    }
+}
+
+// Reads the next block of compressed bytes; false when the file yields none. Only a bad stream
+// is an error here: the short last block leaves eof and fail set, which is the normal end.
+bool ZStream::ReadInputBlock(SoundDevices_ns::FileStreamMixin& file)
+{
+    auto& stream = file.GetStream();
+    stream.read(reinterpret_cast<char*>(inputBlock.data()), blockSize);
+    const auto count = stream.gcount();
+    if (stream.bad()) {
+        ThrowFileReadingError();
+    }
+    if (count <= 0) {
+        return false;
+    }
+    zlibStream.next_in = inputBlock.data();
+    zlibStream.avail_in = static_cast<uInt>(count);
+    return true;
+}
+
+void ZStream::EndInflateState()
+{
+    if (inflateStateActive) {
+        inflateEnd(&zlibStream);
+        inflateStateActive = false;
+    }
+}
+
+} // namespace StreamConvenience_ns

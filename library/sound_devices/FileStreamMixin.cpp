@@ -1,6 +1,27 @@
 #include "sound_devices/FileStreamMixin.h"
 
+#include "frame/TypeConversion.h"
+
+#include <filesystem>
+#include <stdexcept>
+
 namespace SoundDevices_ns {
+
+void FileStreamMixin::OpenInputFile(const std::u16string& fileName, const char* alreadyOpenMessage)
+{
+    auto& file = GetStream();
+    if (file.is_open()) {
+        throw std::runtime_error(alreadyOpenMessage);
+    }
+    const std::filesystem::path path(fileName);
+    std::error_code error;
+    if (std::filesystem::is_regular_file(path, error)) {
+        file.open(path, std::ios::binary);
+    }
+    if (!file.is_open()) {
+        throw std::runtime_error("Could not open " + TypeConversion_ns::NarrowString(fileName));
+    }
+}
 
 void FileStreamMixin::ResetStream()
 {

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <fstream>
+#include <string>
 
 namespace SoundDevices_ns {
 
@@ -14,6 +15,10 @@ public:
     using Position = std::ifstream::pos_type;
 
     std::ifstream& GetStream() { return stream.GetStream(); }
+
+    // Opens a regular file for reading in binary mode. Throws alreadyOpenMessage when a file is open
+    // already, and "Could not open " with the name when the file cannot be opened.
+    void OpenInputFile(const std::u16string& fileName, const char* alreadyOpenMessage);
 
     // Clears the error state; with a file open, also seeks to offset 0 ("File reading error"
     // when that fails).

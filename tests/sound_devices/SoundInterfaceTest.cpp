@@ -183,12 +183,14 @@ TEST(SoundInterface, FailedOpeningLeavesTheReaderClosed)
     const auto good = directory.WriteFile("good.tst", TestFile(100, {5}));
     struct Case {
         std::string name;
-        std::optional<Bytes> contents; // none: no such file
+        std::optional<Bytes> contents; // none: no such file, or the directory
         std::string message;
     };
     const std::string missing = directory.Path("missing.tst").string();
+    std::filesystem::create_directory(directory.Path("directory"));
     const Case cases[] = {
         {"missing.tst", std::nullopt, "Could not open " + missing},
+        {"directory", std::nullopt, "Could not open " + directory.Path("directory").string()},
         {"zero.tst", TestFile(0, {1, 2}), "Sampling rate is 0"},
         {"fast.tst", TestFile(0x80000000u, {1}), "Sampling rate is greater than the allowed maximum"},
         {"short.tst", Bytes{'T', 'S'}, "Not a test file"},
@@ -223,11 +225,11 @@ TEST(SoundInterface, CloseClosesAFileThatCannotBeRewound)
     ASSERT_EQ(::write(fds[1], bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
     const std::filesystem::path pipePath = "/proc/self/fd/" + std::to_string(fds[0]);
 
+    // Readers open regular files only.
     TestReader reader;
-    EXPECT_EQ(MessageOf([&] { reader.OpenFile(WidePath(pipePath)); }), "File reading error");
+    EXPECT_EQ(MessageOf([&] { reader.OpenFile(WidePath(pipePath)); }), "Could not open " + pipePath.string());
     ExpectClosedAndCleared(reader);
 
-    ASSERT_EQ(::write(fds[1], bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
     reader.GetStream().open(pipePath, std::ios::binary);
     ASSERT_TRUE(reader.GetStream().is_open());
     EXPECT_EQ(reader.GetStream().get(), 'T');

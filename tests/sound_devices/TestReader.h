@@ -2,11 +2,9 @@
 // byte per sample to the end of the file.
 #pragma once
 
-#include "frame/TypeConversion.h"
 #include "sound_devices/SoundInterface.h"
 
 #include <cstring>
-#include <filesystem>
 #include <stdexcept>
 #include <string>
 
@@ -27,14 +25,8 @@ public:
 
     void Open(const std::u16string& fileName) override
     {
+        OpenInputFile(fileName, "A test file is already open");
         auto& stream = GetStream();
-        if (stream.is_open()) {
-            throw std::runtime_error("A test file is already open");
-        }
-        stream.open(std::filesystem::path(fileName), std::ios::binary);
-        if (!stream.is_open()) {
-            throw std::runtime_error("Could not open " + TypeConversion_ns::NarrowString(fileName));
-        }
         char id[4] = {};
         stream.read(id, sizeof id);
         CheckStreamState();

@@ -3,8 +3,6 @@
 namespace SoundDevicesConcrete_ns {
 
 template class WAVSoundSlackRemovePolicyRelatedLayer<RemoveSlack>;
-template class WAVSoundSlackRemovePolicyRelatedLayer<KeepSlack>;
 template class WAVSound<RemoveSlack>;
-template class WAVSound<KeepSlack>;
 
 } // namespace SoundDevicesConcrete_ns

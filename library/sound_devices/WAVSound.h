@@ -1,7 +1,6 @@
 // The WAV reader: 8-bit mono PCM files, read one sample at a time, with a clone writer.
 #pragma once
 
-#include "sound_devices/KeepSlack.h"
 #include "sound_devices/RemoveSlack.h"
 #include "sound_devices/WAVSoundSlackRemovePolicyRelatedLayer.h"
 
@@ -16,8 +15,6 @@ public:
 };
 
 extern template class WAVSoundSlackRemovePolicyRelatedLayer<RemoveSlack>;
-extern template class WAVSoundSlackRemovePolicyRelatedLayer<KeepSlack>;
 extern template class WAVSound<RemoveSlack>;
-extern template class WAVSound<KeepSlack>;
 
 } // namespace SoundDevicesConcrete_ns

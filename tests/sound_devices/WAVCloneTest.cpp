@@ -15,12 +15,16 @@
 namespace {
 
 using namespace WavTestSupport_ns;
-using SoundDevicesConcrete_ns::KeepSlack;
 using SoundDevicesConcrete_ns::RemoveSlack;
 using SoundDevicesConcrete_ns::WAVSound;
 using TestSupport_ns::TemporaryDirectory;
 
 const std::filesystem::path fullDevice = "/dev/full";
+
+// A reader whose clone keeps what follows the samples, for the copy of trailing bytes.
+struct KeepSlack {
+    static constexpr bool removesSlack = false;
+};
 
 // The pass of a clone with a copied header: every sample read is written back unchanged.
 template <typename Reader>

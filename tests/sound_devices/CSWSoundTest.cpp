@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <numeric>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -74,12 +74,15 @@ TEST_F(CSWReader, EachVersionAndCompressionGivesThePulsesAndFacts)
         const char* name;
         CSWFile file;
         std::uint8_t major;
+        std::int64_t firstPulsePosition;
     };
     std::vector<Case> cases{
-        {"1.01 RLE", CSW101File(pulses, 22050), 1},
-        {"2 RLE", CSW2File(pulses, cswRLE, 22050), 2},
-        {"2 Z-RLE", CSW2File(pulses, cswZRLE, 22050), 2},
+        {"1.01 RLE", CSW101File(pulses, 22050), 1, 0x20},
+        {"2 RLE", CSW2File(pulses, cswRLE, 22050), 2, 0x34},
+        {"2 Z-RLE", CSW2File(pulses, cswZRLE, 22050), 2, 0x34},
+        {"2 RLE with an extension", CSW2File(pulses, cswRLE, 22050), 2, 0x34 + 6},
     };
+    cases.back().file.headerExtension = CSWHeaderExtension({{5, {1, 2, 3}}});
     for (auto& c : cases) {
         SCOPED_TRACE(c.name);
         for (const std::uint8_t flags : {std::uint8_t{0}, cswFirstPulseHigh}) {
@@ -90,6 +93,7 @@ TEST_F(CSWReader, EachVersionAndCompressionGivesThePulsesAndFacts)
             EXPECT_EQ(reader.GetCompressionType(), c.file.compression);
             EXPECT_EQ(reader.FirstPulseIsHigh(), flags != 0);
             EXPECT_EQ(reader.GetSamplingRate(), 22050);
+            EXPECT_EQ(static_cast<std::int64_t>(reader.GetFirstPulsePosition()), c.firstPulsePosition);
             EXPECT_EQ(reader.GetNumberOfPulses(), static_cast<std::int32_t>(pulses.size()));
             EXPECT_EQ(reader.GetNumberOfSamples(), Sum(pulses));
             EXPECT_DOUBLE_EQ(reader.GetDuration(), static_cast<double>(Sum(pulses)) / 22050.0);
@@ -360,6 +364,12 @@ TEST_F(CSWReader, RefusedFiles)
         {"application with 0x0A", [](CSWFile& f) { f.encodingApplication = "ab\ncd"; }, invalidExtension},
         {"application with 0xC3", [](CSWFile& f) { f.encodingApplication = "caf\xC3"; }, invalidExtension},
         {"application with 127", [](CSWFile& f) { f.encodingApplication = "ab\x7F"; }, invalidExtension},
+        {"ends inside the encoding application",
+            [](CSWFile& f) {
+                f.declaredPulses = 0;
+                f.encodingApplication = "abc";
+            },
+            "File reading error", false, [](Bytes& b) { b.resize(0x24 + 2); }},
         {"extension length 1", [](CSWFile& f) { f.headerExtension = {1}; }, invalidExtension},
         {"extension length 2", [](CSWFile& f) { f.headerExtension = {1, 7}; }, invalidExtension},
         {"entries shorter than the extension", [](CSWFile& f) { f.headerExtension = {1, 7, 0, 0}; },
@@ -451,7 +461,8 @@ TEST_F(CSWReader, SecondOpeningIsRefusedAndClosesTheFile)
 TEST_F(CSWReader, MissingFile)
 {
     CSWSound reader;
-    EXPECT_EQ(OpenMessage(reader, directory.Path("absent.csw")), "Could not open " + directory.Path("absent.csw").string());
+    const auto path = directory.Path("absent.csw");
+    EXPECT_EQ(OpenMessage(reader, path), "Could not open " + path.string());
     ExpectClosedAndCleared(reader);
 }
 

@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 extern "C" {
@@ -103,7 +104,8 @@ Pulses TAPPulses(std::size_t pairs)
 {
     Pulses pulses;
     for (std::size_t i = 0; i < pairs; ++i) {
-        const auto length = i % 3 == 0 ? 5000 + static_cast<std::uint32_t>(i) : 4 * (1 + static_cast<std::uint32_t>(i % 200));
+        const auto step = static_cast<std::uint32_t>(i);
+        const auto length = i % 3 == 0 ? 5000 + step : 4 * (1 + step % 200);
         pulses.insert(pulses.end(), {length, length});
     }
     return pulses;
@@ -122,7 +124,9 @@ TEST(PulseReadingAllocations, DoNotGrowWithThePulses)
         reader->AllowVersion101();
         return std::unique_ptr<PulsesInputInterface>(std::move(reader));
     };
-    const auto tap = [] { return std::unique_ptr<PulsesInputInterface>(std::make_unique<SoundDevicesConcrete_ns::TAPSound>()); };
+    const auto tap = [] {
+        return std::unique_ptr<PulsesInputInterface>(std::make_unique<SoundDevicesConcrete_ns::TAPSound>());
+    };
     const Case cases[] = {
         {"CSW 1.01", [](std::size_t n) { return CSW101File(MixedPulses(n)).Build(); }, csw},
         {"CSW 2 RLE", [](std::size_t n) { return CSW2File(MixedPulses(n), cswRLE).Build(); }, csw},

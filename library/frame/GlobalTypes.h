@@ -29,4 +29,10 @@ std::int32_t SecondsToMilliseconds(double seconds);
 // True when the byte holds an odd number of set bits.
 bool ParityBit(std::uint8_t byte);
 
+// True when bit 0 is set.
+constexpr bool IsOdd(std::int32_t value)
+{
+    return (value & 1) != 0;
+}
+
 } // namespace GlobalTypes_ns

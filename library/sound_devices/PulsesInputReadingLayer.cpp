@@ -1,0 +1,45 @@
+#include "sound_devices/PulsesInputReadingLayer.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace SoundDevices_ns {
+
+namespace {
+constexpr const char* pulseTooLongMessage = "A pulse is longer than the allowed maximum";
+constexpr const char* tooManyPulsesMessage = "The maximum number of pulses has been exceeded";
+constexpr const char* incorrectNumberOfPulsesMessage = "Incorrect number of pulses by ";
+} // namespace
+
+void PulsesInputReadingLayer::ResetReading()
+{
+    PulsesInputFileInformationLayer::ResetReading();
+    pulsesCounted = 0;
+}
+
+void PulsesInputReadingLayer::RewindToData()
+{
+    SeekToPosition(GetFirstPulsePosition());
+    AfterRewind();
+}
+
+void PulsesInputReadingLayer::CheckNumberOfPulses() const
+{
+    if (pulsesCounted == GetNumberOfPulses()) {
+        return;
+    }
+    const std::int32_t difference = pulsesCounted - GetNumberOfPulses();
+    throw std::runtime_error(incorrectNumberOfPulsesMessage + std::to_string(difference));
+}
+
+void PulsesInputReadingLayer::ThrowPulseTooLong()
+{
+    throw std::length_error(pulseTooLongMessage);
+}
+
+void PulsesInputReadingLayer::ThrowTooManyPulses()
+{
+    throw std::length_error(tooManyPulsesMessage);
+}
+
+} // namespace SoundDevices_ns

@@ -1,5 +1,6 @@
 #include "pulses_information/PulseQueryingImplementation.h"
 
+#include "frame/GlobalTypes.h"
 #include "pulses_information/TimeQuerying.h"
 
 #include <cmath>
@@ -33,7 +34,7 @@ PulseQuerying* const pulseQuerying = &pulseQueryingObject;
 void PulseQueryingImplementation::CheckPulsesRange(PulseIterator first, PulseIterator last) const
 {
     const auto pulses = last - first;
-    if ((pulses & 1) != 0) {
+    if (GlobalTypes_ns::IsOdd(static_cast<std::int32_t>(pulses))) { // bit 0 survives the cut
         throw std::runtime_error(oddQuantityOfPulsesMessage);
     }
     // A reversed range holds no pulses either.

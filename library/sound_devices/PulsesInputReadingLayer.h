@@ -52,6 +52,9 @@ public:
     // Throws "Incorrect number of pulses by " and the difference (counted minus declared) when
     // the pulses counted differ from the number of pulses.
     void CheckNumberOfPulses() const;
+    // The same check for a count of pulses made elsewhere: the difference is counted minus
+    // expected.
+    static void CheckPulseCount(std::int64_t counted, std::int64_t expected);
 
 protected:
     PulsesInputReadingLayer() = default;

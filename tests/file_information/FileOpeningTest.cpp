@@ -250,7 +250,8 @@ TEST_F(OpeningTest, ABadHeaderGivesTheReadersMessageAndLeavesTheStoreEmpty)
         EXPECT_TRUE(Program().bars.empty());
         ExpectEmptyStore();
     }
-    EXPECT_EQ(Open(directory.Path("missing.csw").u16string()), "Could not open " + directory.Path("missing.csw").string());
+    const auto missing = directory.Path("missing.csw");
+    EXPECT_EQ(Open(missing.u16string()), "Could not open " + missing.string());
     ExpectEmptyStore();
 
     // Both readers were closed: the same files open again once mended.

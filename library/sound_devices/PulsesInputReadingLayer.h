@@ -47,6 +47,16 @@ public:
         ++pulsesCounted;
     }
 
+    // Counts several pulses at once, as that many CountPulse calls would.
+    void CountPulses(std::int32_t count)
+    {
+        if (count > maximumNumberOfPulses - pulsesCounted) {
+            pulsesCounted = maximumNumberOfPulses;
+            ThrowTooManyPulses();
+        }
+        pulsesCounted += count;
+    }
+
     std::int32_t GetPulsesCounted() const { return pulsesCounted; }
 
     // Throws "Incorrect number of pulses by " and the difference (counted minus declared) when

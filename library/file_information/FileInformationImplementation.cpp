@@ -87,7 +87,7 @@ void FileInformationImplementation::OpenAndLoad()
     SelectInputByExtension();
     activeInput->OpenFile(fileName);
     CopyFileFacts();
-    pulseLengths = PulseLengths();
+    pulseLengths.clear();
     SendFileInformation();
     CallProgram<ProgramCallback::StartDataLoading>();
     pulseLengths.reserve(numberOfPulses);
@@ -173,7 +173,7 @@ void FileInformationImplementation::AbandonOpening() noexcept
         activeInput->Close();
     }
     activeInput = nullptr;
-    pulseLengths = PulseLengths();
+    pulseLengths.clear();
     fileName.clear();
     samplingRate = 1;
     numberOfPulses = 0;

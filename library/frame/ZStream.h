@@ -19,8 +19,7 @@ namespace StreamConvenience_ns {
 
 class ZStream : GlobalTypes_ns::copy_protected {
 public:
-    // Large blocks let zlib inflate long stretches at a time.
-    static constexpr std::size_t blockSize = 65536;
+    static constexpr std::size_t blockSize = 2048;
 
     ZStream();
     ~ZStream();

@@ -40,6 +40,29 @@ public:
     // answered false.
     std::uint8_t CurrentByte() const { return readIndex < produced ? outputBlock[readIndex] : 0; }
 
+    // The bytes produced and not yet handed out, from the read position on; only meaningful while
+    // the last Inflate, NextByte or SkipBytes answered false.
+    const std::uint8_t* AvailableBytes() const { return outputBlock.data() + readIndex; }
+    std::size_t AvailableCount() const { return produced - readIndex; }
+
+    // The byte at the read position when it is not 0 and more bytes follow it in the block,
+    // stepping past it; otherwise 0, and the position stays.
+    std::uint8_t TakeNonZeroByteBeforeLast()
+    {
+        if (produced - readIndex > 1 && outputBlock[readIndex] != 0) {
+            return outputBlock[readIndex++];
+        }
+        return 0;
+    }
+
+    // Steps over count of the available bytes (1 up to AvailableCount()), as that many NextByte
+    // calls would.
+    bool SkipBytes(std::size_t count, SoundDevices_ns::FileStreamMixin& file)
+    {
+        readIndex += count;
+        return readIndex < produced ? false : Inflate(file);
+    }
+
     // Steps to the next byte, inflating again once every produced byte has been read; true when
     // the compressed data are exhausted.
     bool NextByte(SoundDevices_ns::FileStreamMixin& file)

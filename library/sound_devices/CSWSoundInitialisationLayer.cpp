@@ -189,10 +189,14 @@ void CSWSoundInitialisationLayer::StartZRLEStream()
     }
 }
 
+// Runs of one-byte Z-RLE pulses are counted a block at a time; the rest one pulse at a time.
 void CSWSoundInitialisationLayer::CountAllPulses()
 {
-    while (ReadNextPulse() != 0) {
-    }
+    do {
+        if (IsZRLE()) {
+            CountOneBytePulses();
+        }
+    } while (ReadNextPulse() != 0);
     SetNumberOfSamples(GetSamplesRead());
 }
 

@@ -1,4 +1,5 @@
-// The inflate stream of Z-RLE pulse data and the flag that marks its data exhausted.
+// The inflate stream of Z-RLE pulse data, the flag that marks its data exhausted, and the
+// counting of runs of one-byte pulses straight from its inflated bytes.
 #pragma once
 
 #include "frame/ZStream.h"
@@ -16,6 +17,10 @@ public:
     void SetDataExhausted() { dataExhausted = true; }
 
     void ResetZStream();
+
+    // Counts the one-byte pulses from the read position up to the next escape byte or the end of
+    // the inflated block, and steps over them, as reading them one at a time would.
+    void CountOneBytePulses();
 
 protected:
     CSWSoundReadingBufferLayer() = default;

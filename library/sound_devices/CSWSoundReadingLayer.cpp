@@ -15,7 +15,16 @@ constexpr int escapedLengthBytes = 4;
 
 CSWSoundReadingLayer::PulseLength CSWSoundReadingLayer::ReadRawPulse()
 {
-    return IsRLE() ? ReadRLEPulse() : ReadZRLEPulse();
+    if (IsRLE()) {
+        return ReadRLEPulse();
+    }
+    // Most pulses are one byte with more bytes after it in the inflated block.
+    if (!IsDataExhausted()) {
+        if (const std::uint8_t byte = GetZStream().TakeNonZeroByteBeforeLast(); byte != 0) {
+            return byte;
+        }
+    }
+    return ReadZRLEPulse();
 }
 
 void CSWSoundReadingLayer::AfterRewind()

@@ -25,11 +25,14 @@ void PulsesInputReadingLayer::RewindToData()
 
 void PulsesInputReadingLayer::CheckNumberOfPulses() const
 {
-    if (pulsesCounted == GetNumberOfPulses()) {
-        return;
+    CheckPulseCount(pulsesCounted, GetNumberOfPulses());
+}
+
+void PulsesInputReadingLayer::CheckPulseCount(std::int64_t counted, std::int64_t expected)
+{
+    if (counted != expected) {
+        throw std::runtime_error(incorrectNumberOfPulsesMessage + std::to_string(counted - expected));
     }
-    const std::int32_t difference = pulsesCounted - GetNumberOfPulses();
-    throw std::runtime_error(incorrectNumberOfPulsesMessage + std::to_string(difference));
 }
 
 void PulsesInputReadingLayer::ThrowPulseTooLong()

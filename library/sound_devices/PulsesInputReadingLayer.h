@@ -47,11 +47,24 @@ public:
         ++pulsesCounted;
     }
 
+    // Counts several pulses at once, as that many CountPulse calls would.
+    void CountPulses(std::int32_t count)
+    {
+        if (count > maximumNumberOfPulses - pulsesCounted) {
+            pulsesCounted = maximumNumberOfPulses;
+            ThrowTooManyPulses();
+        }
+        pulsesCounted += count;
+    }
+
     std::int32_t GetPulsesCounted() const { return pulsesCounted; }
 
     // Throws "Incorrect number of pulses by " and the difference (counted minus declared) when
     // the pulses counted differ from the number of pulses.
     void CheckNumberOfPulses() const;
+    // The same check for a count of pulses made elsewhere: the difference is counted minus
+    // expected.
+    static void CheckPulseCount(std::int64_t counted, std::int64_t expected);
 
 protected:
     PulsesInputReadingLayer() = default;

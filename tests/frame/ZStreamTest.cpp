@@ -137,7 +137,8 @@ TEST_F(ZStreamTest, EmptyStreamsAndEmptyFilesDeliverNothing)
 
 TEST_F(ZStreamTest, DecodesLikeUncompressAtManySizes)
 {
-    const std::size_t sizes[] = {1, 2, 100, 2047, 2048, 2049, 4095, 4096, 4097, 6144, 10000, 65535, 65536, 200001};
+    const std::size_t sizes[] = {1, 2, 100, 2047, 2048, 2049, 4095, 4096, 4097, 6144, 10000, 65535, 65536, 65537,
+                                 131073, 200001};
     for (const int level : {0, 1, 6, 9}) {
         for (const auto size : sizes) {
             SCOPED_TRACE(testing::Message() << "level " << level << ", size " << size);
@@ -161,7 +162,7 @@ TEST_F(ZStreamTest, BytesAfterTheStreamAreNotDecoded)
 TEST_F(ZStreamTest, ChecksumInTheNextInputBlock)
 {
     bool found[5] = {};
-    for (std::size_t size = 1900; size < 8400; ++size) {
+    for (std::size_t size = ZStream::blockSize - 256; size < ZStream::blockSize + 256; ++size) {
         const Bytes data = RandomData(size, 3);
         const auto spill = Compress(data, 0).size() % ZStream::blockSize;
         if (spill >= 1 && spill <= 4 && !found[spill]) {
@@ -180,7 +181,7 @@ TEST_F(ZStreamTest, InputBlockThatYieldsNothing)
 {
     const Bytes data{'p', 'u', 'l', 's', 'e', 's', 1, 2, 3, 0};
     Bytes file{0x78, 0x01};
-    for (int i = 0; i < 900; ++i) {
+    for (std::size_t i = 0; i < 2 * ZStream::blockSize / 5 + 100; ++i) {
         file.insert(file.end(), {0x00, 0x00, 0x00, 0xFF, 0xFF});
     }
     file.insert(file.end(), {0x01, static_cast<std::uint8_t>(data.size()), 0x00,

@@ -1,3 +1,4 @@
+#include "frame/ZStream.h"
 #include "sound_devices/CSWSound.h"
 #include "support/PulseFileBuilders.h"
 #include "support/TemporaryDirectory.h"
@@ -116,13 +117,15 @@ TEST_F(CSWReader, EachVersionAndCompressionGivesThePulsesAndFacts)
     }
 }
 
-// RLE data of a given size in which escaped pulses straddle the 2048-byte blocks.
+constexpr std::size_t inflateBlock = StreamConvenience_ns::ZStream::blockSize;
+
+// RLE data of a given size in which escaped pulses straddle the blocks of the inflate stream.
 Pulses PulsesOfRLESize(std::size_t size, std::size_t escapeAt)
 {
     Pulses pulses;
     std::size_t bytes = 0;
     while (bytes < size) {
-        const bool escapeHere = bytes == escapeAt || (bytes > escapeAt && (bytes - escapeAt) % 2048 == 0);
+        const bool escapeHere = bytes == escapeAt || (bytes > escapeAt && (bytes - escapeAt) % inflateBlock == 0);
         if (escapeHere && size - bytes >= 5) {
             pulses.push_back(1000 + static_cast<std::uint32_t>(bytes));
             bytes += 5;
@@ -137,8 +140,9 @@ Pulses PulsesOfRLESize(std::size_t size, std::size_t escapeAt)
 TEST_F(CSWReader, RLEAndZRLETwinsGiveIdenticalPulses)
 {
     std::vector<Pulses> lists;
-    for (const std::size_t size : {2047u, 2048u, 2049u, 4096u, 4097u}) {
-        for (const std::size_t escapeAt : {2043u, 2044u, 2046u, 2047u}) {
+    constexpr std::size_t block = inflateBlock;
+    for (const std::size_t size : {block - 1, block, block + 1, 2 * block, 2 * block + 1}) {
+        for (const std::size_t escapeAt : {block - 5, block - 4, block - 2, block - 1}) {
             lists.push_back(PulsesOfRLESize(size, escapeAt));
             ASSERT_EQ(RLEData(lists.back()).size(), size);
         }

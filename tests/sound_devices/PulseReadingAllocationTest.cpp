@@ -1,5 +1,6 @@
 // Reading pulses must not allocate per pulse. This executable replaces the C allocator (which
 // operator new and zlib use as well) with one that counts the allocations while counting is on.
+#include "frame/ZStream.h"
 #include "sound_devices/CSWSound.h"
 #include "sound_devices/TAPSound.h"
 #include "support/PulseFileBuilders.h"
@@ -136,10 +137,12 @@ TEST(PulseReadingAllocations, DoNotGrowWithThePulses)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        // Names of the same length, so that opening them costs the same. Both files are large
-        // enough for zlib to keep its window, which it allocates once per inflate state.
-        const auto small = directory.WriteFile("small.bin", c.file(20000));
-        const auto large = directory.WriteFile("large.bin", c.file(200000));
+        // Names of the same length, so that opening them costs the same. Both files inflate to
+        // more than one block, so that zlib keeps its window, which it allocates once per
+        // inflate state.
+        const std::size_t smallCount = 2 * StreamConvenience_ns::ZStream::blockSize;
+        const auto small = directory.WriteFile("small.bin", c.file(smallCount));
+        const auto large = directory.WriteFile("large.bin", c.file(10 * smallCount));
         auto reader = c.reader();
         const Counts few = OpenAndRead(*reader, small);
         const Counts many = OpenAndRead(*reader, large);

@@ -6,6 +6,7 @@
 #include "BenchProgram.h"
 #include "PulsePattern.h"
 #include "platform/DynamicLinking.h"
+#include "support/CountedAllocations.h"
 #include "velmarra/exports.h"
 
 #include <benchmark/benchmark.h>
@@ -22,50 +23,6 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
-
-extern "C" {
-void* __libc_malloc(std::size_t size);
-void* __libc_calloc(std::size_t count, std::size_t size);
-void* __libc_realloc(void* pointer, std::size_t size);
-void __libc_free(void* pointer);
-}
-
-namespace {
-bool counting = false;
-std::size_t allocations = 0;
-
-void Count()
-{
-    if (counting) {
-        ++allocations;
-    }
-}
-} // namespace
-
-extern "C" {
-void* malloc(std::size_t size)
-{
-    Count();
-    return __libc_malloc(size);
-}
-
-void* calloc(std::size_t count, std::size_t size)
-{
-    Count();
-    return __libc_calloc(count, size);
-}
-
-void* realloc(void* pointer, std::size_t size)
-{
-    Count();
-    return __libc_realloc(pointer, size);
-}
-
-void free(void* pointer)
-{
-    __libc_free(pointer);
-}
-}
 
 namespace {
 
@@ -171,12 +128,11 @@ OpeningCost OpenFile(const PulseFile& file, bool chartKeepsItsRoom)
         chart = BenchProgram_ns::Chart();
     }
     const std::u16string name = file.path.u16string();
-    allocations = 0;
-    counting = true;
+    TestSupport_ns::StartCountingAllocations();
     const auto start = std::chrono::steady_clock::now();
     const std::string result = FileInformationProxy::ProcessFileOpening(name.c_str());
     const auto end = std::chrono::steady_clock::now();
-    counting = false;
+    const std::size_t allocations = TestSupport_ns::StopCountingAllocations();
     if (!result.empty() || chart.values.size() != file.pulses) {
         throw std::runtime_error("opening failed: " + result);
     }

@@ -3,6 +3,7 @@
 #include "frame/ZStream.h"
 #include "sound_devices/CSWSound.h"
 #include "sound_devices/TAPSound.h"
+#include "support/CountedAllocations.h"
 #include "support/PulseFileBuilders.h"
 #include "support/TemporaryDirectory.h"
 
@@ -13,50 +14,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-
-extern "C" {
-void* __libc_malloc(std::size_t size);
-void* __libc_calloc(std::size_t count, std::size_t size);
-void* __libc_realloc(void* pointer, std::size_t size);
-void __libc_free(void* pointer);
-}
-
-namespace {
-bool counting = false;
-std::size_t allocations = 0;
-
-void Count()
-{
-    if (counting) {
-        ++allocations;
-    }
-}
-} // namespace
-
-extern "C" {
-void* malloc(std::size_t size)
-{
-    Count();
-    return __libc_malloc(size);
-}
-
-void* calloc(std::size_t count, std::size_t size)
-{
-    Count();
-    return __libc_calloc(count, size);
-}
-
-void* realloc(void* pointer, std::size_t size)
-{
-    Count();
-    return __libc_realloc(pointer, size);
-}
-
-void free(void* pointer)
-{
-    __libc_free(pointer);
-}
-}
 
 namespace {
 
@@ -71,11 +28,9 @@ struct Counts {
 
 std::size_t CountAllocations(const std::function<void()>& action)
 {
-    allocations = 0;
-    counting = true;
+    TestSupport_ns::StartCountingAllocations();
     action();
-    counting = false;
-    return allocations;
+    return TestSupport_ns::StopCountingAllocations();
 }
 
 Counts OpenAndRead(PulsesInputInterface& reader, const std::filesystem::path& path)

@@ -1,5 +1,6 @@
 #include "frame/ZStream.h"
 #include "sound_devices/CSWSound.h"
+#include "PulseReaderChecks.h"
 #include "support/PulseFileBuilders.h"
 #include "support/TemporaryDirectory.h"
 
@@ -15,30 +16,6 @@ namespace {
 
 using SoundDevicesConcrete_ns::CSWSound;
 using namespace TestSupport_ns;
-
-std::string OpenMessage(CSWSound& reader, const std::filesystem::path& path)
-{
-    try {
-        reader.OpenFile(path.u16string());
-    } catch (const std::exception& error) {
-        return error.what();
-    }
-    return "";
-}
-
-Pulses ReadAll(CSWSound& reader)
-{
-    Pulses pulses;
-    while (const auto pulse = reader.ReadNextPulse()) {
-        pulses.push_back(static_cast<std::uint32_t>(pulse));
-    }
-    return pulses;
-}
-
-std::int64_t Sum(const Pulses& pulses)
-{
-    return std::accumulate(pulses.begin(), pulses.end(), std::int64_t{0});
-}
 
 // The store's reader, which also takes version 1.01 files.
 struct StoreReader : CSWSound {

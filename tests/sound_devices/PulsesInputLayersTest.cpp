@@ -1,4 +1,5 @@
 #include "sound_devices/PulsesInputInterface.h"
+#include "support/MessageOf.h"
 #include "support/TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 namespace {
 
 using SoundDevices_ns::PulsesInputInterface;
+using TestSupport_ns::MessageOf;
 using TestSupport_ns::TemporaryDirectory;
 
 // A pulse reader whose raw pulses come from a list; 0 after the list.
@@ -29,17 +31,6 @@ public:
         return next < rawPulses.size() ? static_cast<PulseLength>(rawPulses[next++]) : 0;
     }
 };
-
-template <typename Exception>
-std::string MessageOf(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const Exception& error) {
-        return error.what();
-    }
-    return "";
-}
 
 TEST(PulseReading, PulseLengthLimit)
 {

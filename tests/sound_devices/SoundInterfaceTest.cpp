@@ -1,3 +1,4 @@
+#include "support/MessageOf.h"
 #include "support/TemporaryDirectory.h"
 #include "TestReader.h"
 
@@ -14,18 +15,9 @@
 namespace {
 
 using TestSupport_ns::Bytes;
+using TestSupport_ns::MessageOf;
 using TestSupport_ns::TemporaryDirectory;
 using TestSupport_ns::TestReader;
-
-std::string MessageOf(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const std::exception& error) {
-        return error.what();
-    }
-    return "";
-}
 
 Bytes TestFile(std::uint32_t rate, const Bytes& samples)
 {

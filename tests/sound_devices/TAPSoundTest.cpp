@@ -1,5 +1,6 @@
 #include "frame/TypeConversion.h"
 #include "sound_devices/TAPSound.h"
+#include "PulseReaderChecks.h"
 #include "support/PulseFileBuilders.h"
 #include "support/TemporaryDirectory.h"
 
@@ -15,30 +16,6 @@ namespace {
 
 using SoundDevicesConcrete_ns::TAPSound;
 using namespace TestSupport_ns;
-
-std::string OpenMessage(TAPSound& reader, const std::filesystem::path& path)
-{
-    try {
-        reader.OpenFile(path.u16string());
-    } catch (const std::exception& error) {
-        return error.what();
-    }
-    return "";
-}
-
-Pulses ReadAll(TAPSound& reader)
-{
-    Pulses pulses;
-    while (const auto pulse = reader.ReadNextPulse()) {
-        pulses.push_back(static_cast<std::uint32_t>(pulse));
-    }
-    return pulses;
-}
-
-std::int64_t Sum(const Pulses& pulses)
-{
-    return std::accumulate(pulses.begin(), pulses.end(), std::int64_t{0});
-}
 
 void ExpectClosedAndCleared(TAPSound& reader)
 {

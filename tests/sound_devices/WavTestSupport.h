@@ -1,6 +1,7 @@
 // Building WAV files byte by byte for the reader and clone tests.
 #pragma once
 
+#include "support/MessageOf.h"
 #include "support/TemporaryDirectory.h"
 
 #include <cstdint>
@@ -15,16 +16,7 @@
 namespace WavTestSupport_ns {
 
 using TestSupport_ns::Bytes;
-
-inline std::string MessageOf(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const std::exception& error) {
-        return error.what();
-    }
-    return "";
-}
+using TestSupport_ns::MessageOf;
 
 inline std::u16string Wide(const std::filesystem::path& path)
 {

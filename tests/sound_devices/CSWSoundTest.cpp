@@ -1,6 +1,6 @@
 #include "frame/ZStream.h"
 #include "sound_devices/CSWSound.h"
-#include "PulseReaderChecks.h"
+#include "ReaderChecks.h"
 #include "support/PulseFileBuilders.h"
 #include "support/TemporaryDirectory.h"
 
@@ -24,9 +24,7 @@ struct StoreReader : CSWSound {
 
 void ExpectClosedAndCleared(CSWSound& reader)
 {
-    EXPECT_FALSE(reader.GetStream().is_open());
-    EXPECT_EQ(reader.GetSamplingRate(), 0);
-    EXPECT_EQ(reader.GetNumberOfSamples(), 0);
+    ExpectLayersClosedAndCleared(reader);
     EXPECT_EQ(reader.GetNumberOfPulses(), 0);
     EXPECT_EQ(reader.GetCompressionType(), 0);
     EXPECT_EQ(reader.GetMajorVersion(), 0);

@@ -1,3 +1,4 @@
+#include "ReaderChecks.h"
 #include "support/MessageOf.h"
 #include "support/TemporaryDirectory.h"
 #include "TestReader.h"
@@ -36,13 +37,7 @@ std::u16string WidePath(const std::filesystem::path& path)
 
 void ExpectClosedAndCleared(TestReader& reader)
 {
-    EXPECT_FALSE(reader.GetStream().is_open());
-    EXPECT_TRUE(reader.GetStream().good());
-    EXPECT_EQ(reader.GetSamplingRate(), 0);
-    EXPECT_EQ(reader.GetNumberOfSamples(), 0);
-    EXPECT_EQ(reader.GetDuration(), 0.0);
-    EXPECT_EQ(reader.GetSamplesRead(), 0);
-    EXPECT_FALSE(reader.IsAtEnd());
+    TestSupport_ns::ExpectLayersClosedAndCleared(reader);
 }
 
 TEST(FileFacts, SamplingRateLimits)

@@ -1,6 +1,6 @@
 #include "frame/TypeConversion.h"
 #include "sound_devices/TAPSound.h"
-#include "PulseReaderChecks.h"
+#include "ReaderChecks.h"
 #include "support/PulseFileBuilders.h"
 #include "support/TemporaryDirectory.h"
 
@@ -19,9 +19,7 @@ using namespace TestSupport_ns;
 
 void ExpectClosedAndCleared(TAPSound& reader)
 {
-    EXPECT_FALSE(reader.GetStream().is_open());
-    EXPECT_EQ(reader.GetSamplingRate(), 0);
-    EXPECT_EQ(reader.GetNumberOfSamples(), 0);
+    ExpectLayersClosedAndCleared(reader);
     EXPECT_EQ(reader.GetNumberOfPulses(), 0);
     EXPECT_EQ(reader.GetVersion(), 0);
     EXPECT_EQ(reader.GetDataLength(), 0);

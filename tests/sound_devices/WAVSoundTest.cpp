@@ -1,3 +1,4 @@
+#include "ReaderChecks.h"
 #include "WavTestSupport.h"
 #include "sound_devices/WAVSound.h"
 #include "support/TemporaryDirectory.h"
@@ -19,13 +20,7 @@ using Reader = WAVSound<RemoveSlack>;
 
 void ExpectClosedAndCleared(Reader& reader)
 {
-    EXPECT_FALSE(reader.GetStream().is_open());
-    EXPECT_TRUE(reader.GetStream().good());
-    EXPECT_EQ(reader.GetSamplingRate(), 0);
-    EXPECT_EQ(reader.GetNumberOfSamples(), 0);
-    EXPECT_EQ(reader.GetDuration(), 0.0);
-    EXPECT_EQ(reader.GetSamplesRead(), 0);
-    EXPECT_FALSE(reader.IsAtEnd());
+    TestSupport_ns::ExpectLayersClosedAndCleared(reader);
     EXPECT_EQ(std::streamoff(reader.GetFirstSamplePosition()), 0);
     EXPECT_EQ(std::streamoff(reader.GetPositionAfterSamples()), 0);
     EXPECT_EQ(reader.GetBitsPerSample(), 0);

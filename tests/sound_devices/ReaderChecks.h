@@ -1,8 +1,11 @@
-// Opening and reading a pulse reader in the tests.
+// Opening, reading and checking readers in the tests.
 #pragma once
 
+#include "sound_devices/SoundInterface.h"
 #include "support/MessageOf.h"
 #include "support/PulseFileBuilders.h"
+
+#include <gtest/gtest.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -10,6 +13,18 @@
 #include <string>
 
 namespace TestSupport_ns {
+
+// The shared layers of a closed reader: no file, facts and counts cleared.
+inline void ExpectLayersClosedAndCleared(SoundDevices_ns::SoundInterface& reader)
+{
+    EXPECT_FALSE(reader.GetStream().is_open());
+    EXPECT_TRUE(reader.GetStream().good());
+    EXPECT_EQ(reader.GetSamplingRate(), 0);
+    EXPECT_EQ(reader.GetNumberOfSamples(), 0);
+    EXPECT_EQ(reader.GetDuration(), 0.0);
+    EXPECT_EQ(reader.GetSamplesRead(), 0);
+    EXPECT_FALSE(reader.IsAtEnd());
+}
 
 template <typename Reader>
 std::string OpenMessage(Reader& reader, const std::filesystem::path& path)

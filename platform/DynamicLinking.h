@@ -16,6 +16,4 @@ ModuleHandle LoadModule(const std::string& fileName);
 // The address of the exported function of that name; null when the module does not export it.
 void* LookUpFunction(ModuleHandle module, const char* exportedName);
 
-void FreeModule(ModuleHandle module);
-
 } // namespace Platform_ns

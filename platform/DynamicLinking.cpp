@@ -22,4 +22,11 @@ void* LookUpFunction(ModuleHandle module, const char* exportedName)
     return dlsym(module, exportedName);
 }
 
+void FreeModule(ModuleHandle module)
+{
+    if (module != nullptr) {
+        dlclose(module);
+    }
+}
+
 } // namespace Platform_ns

@@ -16,4 +16,7 @@ ModuleHandle LoadModule(const std::string& fileName);
 // The address of the exported function of that name; null when the module does not export it.
 void* LookUpFunction(ModuleHandle module, const char* exportedName);
 
+// Releases a module that LoadModule gave; a null handle is ignored.
+void FreeModule(ModuleHandle module);
+
 } // namespace Platform_ns

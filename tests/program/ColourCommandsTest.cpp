@@ -3,7 +3,7 @@
 #include "program/ColourPulsesSpecialColourCommand.h"
 #include "program/PulsesFileCommand.h"
 #include "program/QtUserInteraction.h"
-#include "tests/program/WindowFixture.h"
+#include "tests/program/CommandWindowTest.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -25,44 +25,10 @@ constexpr TColor yellow = 0x00FFFF;
 constexpr TColor red = 0x0000FF;
 constexpr TColor grey = 0x808080;
 
-class ColourCommands : public WindowTest {
+class ColourCommands : public CommandWindowTest {
 protected:
     // A CSW file of that many pulses of length 10, opened.
-    std::unique_ptr<TuserInterface> OpenedWindow(std::uint32_t pulses)
-    {
-        return OpenedPulses(Pulses(pulses, 10));
-    }
-
-    std::unique_ptr<TuserInterface> OpenedPulses(const Pulses& pulses)
-    {
-        auto window = MakeWindow();
-        OpenThroughButton(*window, WriteCSW("pulses.csw", pulses));
-        EXPECT_EQ(window->pulsesChart->BarCount(), pulses.size());
-        EXPECT_TRUE(TakeMessages().isEmpty());
-        return window;
-    }
-
-    static QStringList TakeMessages()
-    {
-        const QStringList messages = Interaction().messages;
-        Interaction().messages.clear();
-        return messages;
-    }
-
-    static void SelectRange(TuserInterface& window, std::uint32_t first, std::uint32_t last)
-    {
-        window.lastEdit->setText(FormatPointNumber(last));
-        window.firstEdit->setText(FormatPointNumber(first));
-    }
-
-    static std::vector<TColor> Colours(const TuserInterface& window)
-    {
-        std::vector<TColor> colours;
-        for (std::uint32_t bar = 0; bar < window.pulsesChart->BarCount(); ++bar) {
-            colours.push_back(window.pulsesChart->BarColour(bar));
-        }
-        return colours;
-    }
+    std::unique_ptr<TuserInterface> OpenedEvenCSW(std::uint32_t pulses) { return OpenedCSW(Pulses(pulses, 10)); }
 
     // Yellow bars with [first, end) in one colour.
     static std::vector<TColor> ColouredOnly(std::size_t bars, std::uint32_t first, std::uint32_t end, TColor colour)
@@ -142,7 +108,7 @@ protected:
 
 TEST_F(ColourCommandsOnTheWindow, HandColouringPassesTheSelectedRange)
 {
-    const auto window = OpenedWindow(120);
+    const auto window = OpenedEvenCSW(120);
     SelectRange(*window, 57, 57);
     Commands_ns::ColourPulsesCommand(&PaintGrey).Execute();
     ASSERT_EQ(rangesAsked.size(), 1u);
@@ -154,7 +120,7 @@ TEST_F(ColourCommandsOnTheWindow, HandColouringPassesTheSelectedRange)
 
 TEST_F(ColourCommandsOnTheWindow, TheChosenSpecialColourReachesTheLibraryAndTheScreen)
 {
-    const auto window = OpenedWindow(60);
+    const auto window = OpenedEvenCSW(60);
     window->resize(1100, 840);
     SelectRange(*window, 3, 3);
     Interaction().colours.push_back(red);
@@ -196,7 +162,7 @@ TEST_F(ColourCommandsOnTheWindow, TheColourDialogGivesRedAsTheLowByte)
 
 TEST_F(ColourCommandsOnTheWindow, AFailedDecodingKeepsWhatItColouredAndRaisesItsMessage)
 {
-    const auto window = OpenedWindow(40);
+    const auto window = OpenedEvenCSW(40);
     SelectRange(*window, 10, 39);
     try {
         Commands_ns::ColourPulsesForAComputerCommand(&DecodeHalfWay).Execute();
@@ -215,7 +181,7 @@ TEST_F(ColourCommandsOnTheWindow, AFailedDecodingKeepsWhatItColouredAndRaisesIts
 
 TEST_F(ColourCommandsOnTheWindow, APointColoursFileFailureIsRaisedAndChangesNothing)
 {
-    const auto window = OpenedWindow(40);
+    const auto window = OpenedEvenCSW(40);
     window->SetColourToPoints({5, 9}, grey);
     const auto before = Colours(*window);
     try {
@@ -232,7 +198,7 @@ TEST_F(ColourCommandsOnTheWindow, APointColoursFileFailureIsRaisedAndChangesNoth
 TEST_F(ColourCommands, HandColouringAOnePulseRangeColoursExactlyThatBar)
 {
     SKIP_WITHOUT_LIBRARY_COLOURS();
-    const auto window = OpenedWindow(120);
+    const auto window = OpenedEvenCSW(120);
     const std::pair<QPushButton*, TColor> buttons[] = {
         {window->carrierToneColourButton, 0x808080},      {window->syncColourButton, 0x808000},
         {window->endMarkColourButton, 0xF0CAA6},          {window->sequenceOfPulsesColourButton, 0x000080},
@@ -250,7 +216,7 @@ TEST_F(ColourCommands, HandColouringAOnePulseRangeColoursExactlyThatBar)
 TEST_F(ColourCommands, TheSpecialColourButtonPaintsTheChosenColour)
 {
     SKIP_WITHOUT_LIBRARY_COLOURS();
-    const auto window = OpenedWindow(60);
+    const auto window = OpenedEvenCSW(60);
     window->resize(1100, 840);
     SelectRange(*window, 10, 12);
     Interaction().colours.push_back(red);
@@ -268,7 +234,7 @@ TEST_F(ColourCommands, TheSpecialColourButtonPaintsTheChosenColour)
 TEST_F(ColourCommands, AReversedRangeIsRefusedAndNothingIsPainted)
 {
     SKIP_WITHOUT_LIBRARY_COLOURS();
-    const auto window = OpenedWindow(60);
+    const auto window = OpenedEvenCSW(60);
     SelectRange(*window, 10, 10);
     SelectRange(*window, 12, 8);
     Interaction().colours.push_back(red);
@@ -315,7 +281,7 @@ TEST_F(ColourCommands, AKCSDecodingThatFailsHalfWayKeepsTheBarsItColoured)
     const auto decoded = static_cast<std::uint32_t>(pulses.size());
     // Short waves where the next start bit is due.
     AddWaves(pulses, 18, 4);
-    const auto window = OpenedPulses(pulses);
+    const auto window = OpenedCSW(pulses);
     SelectRange(*window, 0, static_cast<std::uint32_t>(pulses.size() - 1));
     window->bBC300ColourButton->click();
 
@@ -330,7 +296,7 @@ TEST_F(ColourCommands, AKCSDecodingThatFailsHalfWayKeepsTheBarsItColoured)
 TEST_F(ColourCommands, SavedColoursComeBackWhenLoaded)
 {
     SKIP_WITHOUT_LIBRARY_COLOURS();
-    const auto window = OpenedWindow(130);
+    const auto window = OpenedEvenCSW(130);
     for (std::uint32_t bar = 0; bar < 130; ++bar) {
         window->SetColourToPoints({bar, bar + 1}, static_cast<TColor>(bar * 0x010203));
     }
@@ -350,7 +316,7 @@ TEST_F(ColourCommands, SavedColoursComeBackWhenLoaded)
 TEST_F(ColourCommands, LoadingWithoutAColoursFileChangesNothing)
 {
     SKIP_WITHOUT_LIBRARY_COLOURS();
-    const auto window = OpenedWindow(60);
+    const auto window = OpenedEvenCSW(60);
     window->SetColourToPoints({5, 9}, grey);
     const auto before = Colours(*window);
     window->loadPointColoursButton->click();

@@ -1,6 +1,6 @@
 #include "frame/ConvertSecondsToViewingFormat.h"
 #include "program/NumberTexts.h"
-#include "tests/program/WindowFixture.h"
+#include "tests/program/CommandWindowTest.h"
 
 #include <QLocale>
 #include <QTabWidget>
@@ -11,34 +11,8 @@ namespace {
 
 using namespace TestSupport_ns;
 
-class RangeTimeAndSearchCommands : public WindowTest {
+class RangeTimeAndSearchCommands : public CommandWindowTest {
 protected:
-    std::unique_ptr<TuserInterface> OpenedWindow(const std::string& name, const Bytes& file)
-    {
-        auto window = MakeWindow();
-        OpenThroughButton(*window, folder.WriteFile(name, file));
-        EXPECT_TRUE(TakeMessages().isEmpty());
-        return window;
-    }
-
-    std::unique_ptr<TuserInterface> OpenedCSW(const Pulses& pulses, std::uint32_t samplingRate = 44100)
-    {
-        return OpenedWindow("pulses.csw", CSW2File(pulses, cswRLE, samplingRate).Build());
-    }
-
-    static QStringList TakeMessages()
-    {
-        const QStringList messages = Interaction().messages;
-        Interaction().messages.clear();
-        return messages;
-    }
-
-    static void SelectRange(TuserInterface& window, std::uint32_t first, std::uint32_t last)
-    {
-        window.lastEdit->setText(FormatPointNumber(last));
-        window.firstEdit->setText(FormatPointNumber(first));
-    }
-
     static void TypeTime(TuserInterface& window, const char* text)
     {
         window.timeMaskEdit->setText(QString::fromLatin1(text));

@@ -1,6 +1,6 @@
 #include "program/NumberTexts.h"
 #include "pulses_information/WaveFixtures.h"
-#include "tests/program/WindowFixture.h"
+#include "tests/program/CommandWindowTest.h"
 
 #include <QSlider>
 
@@ -10,16 +10,14 @@ namespace {
 
 using namespace TestSupport_ns;
 
-class WaveMeansCommands : public WindowTest {
+class WaveMeansCommands : public CommandWindowTest {
 protected:
     // A file of the waves at 44100 Hz with every point selected.
     std::unique_ptr<TuserInterface> OpenedWaves(std::initializer_list<std::pair<std::int32_t, std::int32_t>> waves)
     {
         const auto lengths = WaveFixtures_ns::PulsesOfWaves(waves);
-        auto window = MakeWindow();
-        OpenThroughButton(*window, WriteCSW("waves.csw", Pulses(lengths.begin(), lengths.end())));
+        auto window = OpenedCSW(Pulses(lengths.begin(), lengths.end()));
         window->lastEdit->setText(FormatPointNumber(static_cast<std::uint32_t>(lengths.size() - 1)));
-        EXPECT_TRUE(Interaction().messages.isEmpty()) << Interaction().messages.join('\n').toStdString();
         return window;
     }
 
@@ -74,8 +72,7 @@ protected:
     // The one message of a failed analysis; the histogram stays hidden and the window usable.
     static void ExpectFailure(const TuserInterface& w, const char* message)
     {
-        EXPECT_EQ(Interaction().messages, QStringList{QString::fromLatin1(message)});
-        Interaction().messages.clear();
+        EXPECT_EQ(TakeMessages(), QStringList{QString::fromLatin1(message)});
         EXPECT_TRUE(w.analysisChart->isHidden());
         EXPECT_TRUE(w.isEnabled());
         EXPECT_TRUE(AllDataControlsEnabled(w, true));
@@ -89,7 +86,7 @@ TEST_F(WaveMeansCommands, OneWaveLength)
 {
     const auto window = OpenedWaves({{22, 2}});
     window->mean1WavesButton->click();
-    EXPECT_TRUE(Interaction().messages.isEmpty());
+    EXPECT_TRUE(TakeMessages().isEmpty());
     ExpectShort(*window, {FloatToStr(44100.0 / 22), "22", "1746", "2"});
     ExpectMedium(*window, empty);
     ExpectLong(*window, empty);
@@ -104,7 +101,7 @@ TEST_F(WaveMeansCommands, TwoWaveLengthsWithBaudRates)
 {
     const auto window = OpenedWaves({{18, 5}, {37, 10}, {18, 5}});
     window->mean2WavesButton->click();
-    EXPECT_TRUE(Interaction().messages.isEmpty());
+    EXPECT_TRUE(TakeMessages().isEmpty());
     ExpectShort(*window, {QStringLiteral("2450"), "18", "1429", "10"});
     ExpectMedium(*window, empty);
     ExpectLong(*window, {FloatToStr(44100.0 / 37), "37", "2937", "10"});
@@ -119,7 +116,7 @@ TEST_F(WaveMeansCommands, ThreeWaveLengths)
 {
     const auto window = OpenedWaves({{60, 4}, {18, 10}, {37, 6}, {39, 2}});
     window->mean3WavesButton->click();
-    EXPECT_TRUE(Interaction().messages.isEmpty());
+    EXPECT_TRUE(TakeMessages().isEmpty());
     ExpectShort(*window, {QStringLiteral("2450"), "18", "1429", "10"});
     ExpectMedium(*window, {FloatToStr(44100.0 / 37.5), "37.5", "2976", "8"});
     ExpectLong(*window, {QStringLiteral("735"), "60", "4762", "4"});

@@ -42,6 +42,11 @@ public:
     virtual void StepBitColourForward(TColor& colour) const = 0;
     virtual void StepBitColourBackward(TColor& colour) const = 0;
 
+    // Decoding a range as one computer's tape format and colouring it: "" on success, otherwise
+    // the failure text.
+    virtual std::string CouplePulsesSpectrum(PulseIteratorsPair range) const = 0;
+    virtual std::string CouplePulsesEnterprise(PulseIteratorsPair range) const = 0;
+
     // Each raises std::runtime_error with its message.
     [[noreturn]] virtual void RaiseStartBitUnreadable() const = 0;
     [[noreturn]] virtual void RaiseDataBitUnreadable() const = 0;

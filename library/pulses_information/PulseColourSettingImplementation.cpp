@@ -2,6 +2,7 @@
 
 #include "frame/ProgramCallbacks.h"
 #include "pulses_information/PulseColours.h"
+#include "pulses_information/SpectrumCassettes.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -88,6 +89,16 @@ void PulseColourSettingImplementation::StepBitColourForward(TColor& colour) cons
 void PulseColourSettingImplementation::StepBitColourBackward(TColor& colour) const
 {
     StepBitColour(colour, bitColours.size() - 1);
+}
+
+std::string PulseColourSettingImplementation::CouplePulsesSpectrum(PulseIteratorsPair range) const
+{
+    return SpecificComputers_ns::spectrumCassettes->CouplePulses7To0(range.first, range.second);
+}
+
+std::string PulseColourSettingImplementation::CouplePulsesEnterprise(PulseIteratorsPair range) const
+{
+    return SpecificComputers_ns::spectrumCassettes->CouplePulses0To7(range.first, range.second);
 }
 
 void PulseColourSettingImplementation::RaiseStartBitUnreadable() const

@@ -18,6 +18,9 @@ public:
     void StepBitColourForward(TColor& colour) const override;
     void StepBitColourBackward(TColor& colour) const override;
 
+    std::string CouplePulsesSpectrum(PulseIteratorsPair range) const override;
+    std::string CouplePulsesEnterprise(PulseIteratorsPair range) const override;
+
     [[noreturn]] void RaiseStartBitUnreadable() const override;
     [[noreturn]] void RaiseDataBitUnreadable() const override;
     [[noreturn]] void RaiseStopBitUnreadable() const override;

@@ -11,12 +11,20 @@ namespace PulsesInformation_ns::PulseColourSettingProxy {
 namespace {
 
 using FileInformation_ns::GetCheckedPulsesRangeIterators;
+using ImportsAndExports_ns::AnswerWithResultText;
 
 using ColourByHand = void (PulseColourSetting::*)(PulseColourSetting::PulseIteratorsPair) const;
 
 void ColourByHandChecked(FileInformationTypes::PulsesRange range, ColourByHand colouring)
 {
     (pulseColourSetting->*colouring)(GetCheckedPulsesRangeIterators(range));
+}
+
+using Decoding = std::string (PulseColourSetting::*)(PulseColourSetting::PulseIteratorsPair) const;
+
+const char* DecodeChecked(FileInformationTypes::PulsesRange range, Decoding decoding)
+{
+    return AnswerWithResultText([&] { return (pulseColourSetting->*decoding)(GetCheckedPulsesRangeIterators(range)); });
 }
 
 } // namespace
@@ -49,6 +57,16 @@ void ColourPulsesRowOfPulses(FileInformationTypes::PulsesRange range)
 void ColourPulsesSpecialColour(FileInformationTypes::PulsesRange range, TColor colour)
 {
     pulseColourSetting->ColourPulsesSpecialColour(GetCheckedPulsesRangeIterators(range), colour);
+}
+
+const char* CouplePulsesSpectrum(FileInformationTypes::PulsesRange range)
+{
+    return DecodeChecked(range, &PulseColourSetting::CouplePulsesSpectrum);
+}
+
+const char* CouplePulsesEnterprise(FileInformationTypes::PulsesRange range)
+{
+    return DecodeChecked(range, &PulseColourSetting::CouplePulsesEnterprise);
 }
 
 } // namespace PulsesInformation_ns::PulseColourSettingProxy

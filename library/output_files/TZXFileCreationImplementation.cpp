@@ -101,14 +101,10 @@ TZXFileCreation* const tzxFileCreation = &tzxFileCreationObject;
 
 std::string TZXFileCreationImplementation::ProcessFileOpening(const std::string& fileName)
 {
-    auto result = ResultOf([&] {
+    return ClosedOnFailure(ResultOf([&] {
         tzxFormat.OpenFile(fileName);
         openFileName = fileName;
-    });
-    if (!result.empty()) {
-        CloseFile();
-    }
-    return result;
+    }));
 }
 
 std::string TZXFileCreationImplementation::CloseFile()
@@ -214,16 +210,16 @@ std::string TZXFileCreationImplementation::WriteHighSignalLevel()
 
 std::string TZXFileCreationImplementation::WriteBlockWithoutData(std::uint8_t blockId)
 {
-    auto result = ResultOf([&] { tzxFormat.WriteStopBlock(blockId); });
-    if (!result.empty()) {
-        CloseFile();
-    }
-    return result;
+    return ClosedOnFailure(ResultOf([&] { tzxFormat.WriteStopBlock(blockId); }));
 }
 
 std::string TZXFileCreationImplementation::WriteSignalLevel(std::uint8_t level)
 {
-    auto result = ResultOf([&] { tzxFormat.WriteSignalLevelBlock(level); });
+    return ClosedOnFailure(ResultOf([&] { tzxFormat.WriteSignalLevelBlock(level); }));
+}
+
+std::string TZXFileCreationImplementation::ClosedOnFailure(std::string result)
+{
     if (!result.empty()) {
         CloseFile();
     }

@@ -25,6 +25,8 @@ public:
 private:
     std::string WriteBlockWithoutData(std::uint8_t blockId);
     std::string WriteSignalLevel(std::uint8_t level);
+    // Closes the file when the result is a failure; the result.
+    std::string ClosedOnFailure(std::string result);
 
     std::string openFileName; // for information only
     TZXFormat_ns::TZXFormat tzxFormat;

@@ -1,5 +1,6 @@
 // Files the writer makes, read back by tzxlist.
 #include "fake_program/FakeProgram.h"
+#include "output_files/SpectrumRecording.h"
 #include "output_files/TZXBlockKinds.h"
 #include "output_files/TZXTestSupport.h"
 #include "support/PulseListStore.h"
@@ -66,6 +67,33 @@ TEST_F(TZXList, ListsEveryCommandAndRangeBlockAsMeant)
                          "Pulse   2: length 794 tstates", "Block type 0x20", "Length: 1000 ms", "Block type 0x2b",
                          "Polarity: high", "Block type 0x2b", "Polarity: low", "Block type 0x2a", "Block type 0x20",
                          "Length: 0 ms"});
+}
+
+TEST_F(TZXList, ListsTheDataBlocksOfARecording)
+{
+    TZXTest_ns::RecordingShape shape;
+    shape.samplingRate = 3500000;
+    shape.carrier = TZXTest_ns::Pulses(3223, 2168);
+    shape.sync = {667, 735};
+    shape.zeroWaves = {{855, 855}};
+    shape.oneWaves = {{1710, 1710}};
+    shape.bytes = {0x13, 0x00, 0xFF, 0xFF, 0x00, 0xA0}; // enough waves of each length for the histogram
+    shape.bitsInLastByte = 4;
+    shape.gap = {1750000};
+    TZXTest_ns::SpectrumRecording recording(shape);
+    recording.LoadAndColour();
+
+    const auto path = PathOf("data.tzx");
+    ASSERT_STREQ(Proxy::ProcessFileOpening(path.c_str()), "");
+    EXPECT_STREQ(Proxy::WriteBlock11(recording.Turbo()), "");
+    EXPECT_STREQ(Proxy::WritePureData(recording.PureData()), "");
+    ASSERT_STREQ(Proxy::CloseFile(), "");
+    const std::string bits = "Data bits are 855 (reset) and 1710 (set) tstates";
+    const std::string length = "Data length: 6 bytes (4 bits in last byte used)";
+    ExpectListedInOrder(ListWithTZXList(path),
+                        {"Block type 0x11", "3223 pilot pulses of 2168 tstates", "Sync pulses of 667 and 735 tstates",
+                         bits, length, "Pause length: 500 ms", "Block type 0x14", bits, length,
+                         "Pause length: 500 ms"});
 }
 
 TEST_F(TZXList, ListsAFileWithBlocksAppendedAfterEveryKind)

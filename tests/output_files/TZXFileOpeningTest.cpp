@@ -42,7 +42,7 @@ TEST_F(TZXFileOpening, GivesANewOrEmptyFileTheHeader)
     EXPECT_STREQ(Proxy::CloseFile(), "");
     EXPECT_EQ(TemporaryDirectory::ReadFile(created), tzxHeader);
 
-    const auto empty = directory.WriteFile("empty.tzx", {}).string();
+    const auto empty = Listed(directory.WriteFile("empty.tzx", {}));
     EXPECT_EQ(AppendStopBlock(empty), HeaderAnd(stopBlock));
 }
 
@@ -58,6 +58,9 @@ TEST_F(TZXFileOpening, AppendsAfterEveryKindOfBlock)
     // Each kind alone, as the last block before the new one.
     for (const auto& block : blocks) {
         const auto single = directory.WriteFile("single.tzx", HeaderAnd(block.block)).string();
+        if (TZXTest_ns::TZXListReads(block.id)) {
+            Listed(single);
+        }
         EXPECT_EQ(AppendStopBlock(single), Concatenated({tzxHeader, block.block, stopBlock})) << int(block.id);
     }
 }
@@ -67,7 +70,7 @@ TEST_F(TZXFileOpening, AcceptsEveryMinorVersionOfMajorVersionOne)
     for (const std::uint8_t minor : {0, 13, 20, 21}) {
         Bytes header = tzxHeader;
         header[9] = minor;
-        const auto path = directory.WriteFile("minor.tzx", header).string();
+        const auto path = Listed(directory.WriteFile("minor.tzx", header));
         EXPECT_EQ(AppendStopBlock(path), Concatenated({header, stopBlock})) << int(minor);
     }
 }
@@ -114,7 +117,7 @@ TEST_F(TZXFileOpening, RefusesAFileThatIsNotACompleteTZXFileAndLeavesItUnchanged
         EXPECT_STREQ(Proxy::WriteStopTheTape(), "File writing error") << c.what;
         EXPECT_EQ(TemporaryDirectory::ReadFile(path), c.bytes) << c.what;
     }
-    const auto good = directory.WriteFile("good.tzx", tzxHeader).string();
+    const auto good = Listed(directory.WriteFile("good.tzx", tzxHeader));
     EXPECT_EQ(AppendStopBlock(good), HeaderAnd(stopBlock));
 }
 
@@ -133,7 +136,7 @@ TEST_F(TZXFileOpening, TakesThePathAsUTF8BytesUnchanged)
 {
     const auto folder = directory.Path("Kaseta \xCE\xA9 \xE6\x9C\xAC");
     std::filesystem::create_directory(folder);
-    const auto path = (folder / "t\xC3\xA4pe.tzx").string();
+    const auto path = Listed(folder / "t\xC3\xA4pe.tzx");
     EXPECT_EQ(AppendStopBlock(path), HeaderAnd(stopBlock));
 
     const auto missing = (folder / "\xE6\x9C\xAC" / "x.tzx").string();

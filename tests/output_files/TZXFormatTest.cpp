@@ -81,11 +81,8 @@ const std::vector<BlockCase>& BlockCases()
     return cases;
 }
 
-class TZXFormatFile : public testing::Test {
+class TZXFormatFile : public TZXTest_ns::TZXWriterTest {
 protected:
-    std::string PathOf(const std::string& name) const { return directory.Path(name).string(); }
-
-    TemporaryDirectory directory;
     TZXFormat format;
 };
 
@@ -98,6 +95,9 @@ TEST_F(TZXFormatFile, WritesEachBlockByteForByte)
         c.write(format);
         EXPECT_FALSE(format.CloseFile());
         EXPECT_EQ(TemporaryDirectory::ReadFile(path), HeaderAnd(c.block)) << c.what;
+        if (TZXTest_ns::TZXListIsInstalled()) {
+            EXPECT_EQ(TZXTest_ns::ListWithTZXList(path).exitStatus, 0) << c.what;
+        }
     }
 }
 

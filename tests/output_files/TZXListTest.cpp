@@ -104,7 +104,7 @@ TEST_F(TZXList, ListsAFileWithBlocksAppendedAfterEveryKind)
             existing.insert(existing.end(), block.block.begin(), block.block.end());
         }
     }
-    const auto path = directory.WriteFile("appended.tzx", existing).string();
+    const auto path = Listed(directory.WriteFile("appended.tzx", existing));
     ASSERT_STREQ(Proxy::ProcessFileOpening(path.c_str()), "");
     EXPECT_STREQ(Proxy::WriteTextDescription("appended"), "");
     ASSERT_STREQ(Proxy::CloseFile(), "");

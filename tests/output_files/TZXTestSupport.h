@@ -15,6 +15,8 @@
 #include <initializer_list>
 #include <sstream>
 #include <string>
+#include <system_error>
+#include <vector>
 
 namespace TZXTest_ns {
 
@@ -77,15 +79,40 @@ inline Listing ListWithTZXList(const std::filesystem::path& file)
         GTEST_SKIP() << "tzxlist is not installed (Debian package fuse-emulator-utils); files are not cross-checked"; \
     }
 
-// Each test starts and ends with the writer's file closed, whatever it did.
+// Each test starts and ends with the writer's file closed, whatever it did. Every file named
+// through PathOf that holds something at the end is read by tzxlist, when it is installed, and
+// must be read without error.
 class TZXWriterTest : public testing::Test {
 protected:
     void SetUp() override { OutputFileCreation_ns::TZXFileCreationProxy::CloseFile(); }
-    void TearDown() override { OutputFileCreation_ns::TZXFileCreationProxy::CloseFile(); }
+    void TearDown() override
+    {
+        OutputFileCreation_ns::TZXFileCreationProxy::CloseFile();
+        if (!TZXListIsInstalled()) {
+            return;
+        }
+        for (const auto& path : written) {
+            std::error_code ignored;
+            if (std::filesystem::file_size(path, ignored) > 0 && !ignored) {
+                const auto listing = ListWithTZXList(path);
+                EXPECT_EQ(listing.exitStatus, 0) << path << "\n" << listing.text;
+            }
+        }
+    }
 
-    std::string PathOf(const std::string& fileName) const { return directory.Path(fileName).string(); }
+    // The path of a file that the writer writes.
+    std::string PathOf(const std::string& fileName) { return Listed(directory.Path(fileName)); }
+    // A file of the test's own that the writer extends.
+    std::string Listed(const std::filesystem::path& path)
+    {
+        written.push_back(path.string());
+        return path.string();
+    }
 
     TemporaryDirectory directory;
+
+private:
+    std::vector<std::string> written;
 };
 
 } // namespace TZXTest_ns

@@ -83,7 +83,7 @@ protected:
 
 TEST_F(TZXWriteFailure, CutsTheFileBackToItsLengthBeforeTheBlockAndStaysFailed)
 {
-    const auto path = directory.WriteFile("full.tzx", existing).string();
+    const auto path = Listed(directory.WriteFile("full.tzx", existing));
     FakeProgram_ns::Reset();
     FakeProgram_ns::Program().barColours.assign(2, 0x00FFFF);
     const TestSupport_ns::PulseListStore store({22050, 22050}, 44100);
@@ -106,7 +106,7 @@ TEST_F(TZXWriteFailure, CutsTheFileBackToItsLengthBeforeTheBlockAndStaysFailed)
 
 TEST_F(TZXWriteFailure, CutsBackABlockLargerThanTheStreamBuffer)
 {
-    const auto path = directory.WriteFile("large.tzx", existing).string();
+    const auto path = Listed(directory.WriteFile("large.tzx", existing));
     const auto answers = InChildWithFileSizeLimit(existing.size() + 40000, [&](Answers& out) {
         OutputFileCreation_ns::TZXFormat_ns::TZXFormat format;
         format.OpenFile(path);
@@ -140,7 +140,7 @@ TEST_F(TZXWriteFailure, LeavesANewFileEmptyWhenItsHeaderCannotBeWritten)
 
 TEST_F(TZXWriteFailure, ClosesTheFileWhenACommandBlockCannotBeWritten)
 {
-    const auto path = directory.WriteFile("stop.tzx", existing).string();
+    const auto path = Listed(directory.WriteFile("stop.tzx", existing));
     const auto answers = InChildWithFileSizeLimit(existing.size() + 2, [&](Answers& out) {
         out.push_back(Proxy::ProcessFileOpening(path.c_str()));
         out.push_back(Proxy::WriteStopTheTape());

@@ -69,4 +69,14 @@ const char* CouplePulsesEnterprise(FileInformationTypes::PulsesRange range)
     return DecodeChecked(range, &PulseColourSetting::CouplePulsesEnterprise);
 }
 
+const char* SavePointColours()
+{
+    return AnswerWithResultText([] { return pulseColourSetting->SavePointColours(); });
+}
+
+const char* LoadPointColours()
+{
+    return AnswerWithResultText([] { return pulseColourSetting->LoadPointColours(); });
+}
+
 } // namespace PulsesInformation_ns::PulseColourSettingProxy

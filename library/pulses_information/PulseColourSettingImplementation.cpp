@@ -1,6 +1,7 @@
 #include "pulses_information/PulseColourSettingImplementation.h"
 
 #include "frame/ProgramCallbacks.h"
+#include "pulses_information/PointColoursFile.h"
 #include "pulses_information/PulseColours.h"
 #include "pulses_information/SpectrumCassettes.h"
 
@@ -134,6 +135,16 @@ void PulseColourSettingImplementation::RaiseDataEndMarkUnreadable() const
 void PulseColourSettingImplementation::RaiseGapUnreadable() const
 {
     throw std::runtime_error(gapUnreadableMessage);
+}
+
+std::string PulseColourSettingImplementation::SavePointColours() const
+{
+    return SavePointColoursFile();
+}
+
+std::string PulseColourSettingImplementation::LoadPointColours() const
+{
+    return LoadPointColoursFile();
 }
 
 } // namespace PulsesInformation_ns

@@ -42,6 +42,17 @@ public:
     virtual void StepBitColourForward(TColor& colour) const = 0;
     virtual void StepBitColourBackward(TColor& colour) const = 0;
 
+    // Each decodes the range as one tape format and colours what it reads; "" or the decoder's
+    // failure text.
+    virtual std::string CouplePulsesZX81(PulseIteratorsPair range) const = 0;
+    virtual std::string CouplePulsesCommodore(PulseIteratorsPair range) const = 0;
+    virtual std::string CouplePulsesKCS(PulseIteratorsPair range) const = 0;
+    virtual std::string CouplePulsesBBC1200(PulseIteratorsPair range) const = 0;
+    virtual std::string CouplePulsesAtom300(PulseIteratorsPair range) const = 0;
+    virtual std::string CouplePulsesAtom1200(PulseIteratorsPair range) const = 0;
+    virtual std::string CouplePulsesMSX(PulseIteratorsPair range) const = 0;
+    virtual std::string CouplePulsesDragon(PulseIteratorsPair range) const = 0;
+
     // Each raises std::runtime_error with its message.
     [[noreturn]] virtual void RaiseStartBitUnreadable() const = 0;
     [[noreturn]] virtual void RaiseDataBitUnreadable() const = 0;

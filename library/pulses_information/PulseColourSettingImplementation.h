@@ -18,6 +18,15 @@ public:
     void StepBitColourForward(TColor& colour) const override;
     void StepBitColourBackward(TColor& colour) const override;
 
+    std::string CouplePulsesZX81(PulseIteratorsPair range) const override;
+    std::string CouplePulsesCommodore(PulseIteratorsPair range) const override;
+    std::string CouplePulsesKCS(PulseIteratorsPair range) const override;
+    std::string CouplePulsesBBC1200(PulseIteratorsPair range) const override;
+    std::string CouplePulsesAtom300(PulseIteratorsPair range) const override;
+    std::string CouplePulsesAtom1200(PulseIteratorsPair range) const override;
+    std::string CouplePulsesMSX(PulseIteratorsPair range) const override;
+    std::string CouplePulsesDragon(PulseIteratorsPair range) const override;
+
     [[noreturn]] void RaiseStartBitUnreadable() const override;
     [[noreturn]] void RaiseDataBitUnreadable() const override;
     [[noreturn]] void RaiseStopBitUnreadable() const override;

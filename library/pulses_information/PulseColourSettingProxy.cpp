@@ -19,6 +19,14 @@ void ColourByHandChecked(FileInformationTypes::PulsesRange range, ColourByHand c
     (pulseColourSetting->*colouring)(GetCheckedPulsesRangeIterators(range));
 }
 
+using Coupling = std::string (PulseColourSetting::*)(PulseColourSetting::PulseIteratorsPair) const;
+
+const char* CoupleChecked(FileInformationTypes::PulsesRange range, Coupling coupling)
+{
+    return ImportsAndExports_ns::AnswerWithResultText(
+        [&] { return (pulseColourSetting->*coupling)(GetCheckedPulsesRangeIterators(range)); });
+}
+
 } // namespace
 
 void ColourPulsesCarrierTone(FileInformationTypes::PulsesRange range)
@@ -49,6 +57,46 @@ void ColourPulsesRowOfPulses(FileInformationTypes::PulsesRange range)
 void ColourPulsesSpecialColour(FileInformationTypes::PulsesRange range, TColor colour)
 {
     pulseColourSetting->ColourPulsesSpecialColour(GetCheckedPulsesRangeIterators(range), colour);
+}
+
+const char* CouplePulsesZX81(FileInformationTypes::PulsesRange range)
+{
+    return CoupleChecked(range, &PulseColourSetting::CouplePulsesZX81);
+}
+
+const char* CouplePulsesCommodore(FileInformationTypes::PulsesRange range)
+{
+    return CoupleChecked(range, &PulseColourSetting::CouplePulsesCommodore);
+}
+
+const char* CouplePulsesKCS(FileInformationTypes::PulsesRange range)
+{
+    return CoupleChecked(range, &PulseColourSetting::CouplePulsesKCS);
+}
+
+const char* CouplePulsesBBC1200(FileInformationTypes::PulsesRange range)
+{
+    return CoupleChecked(range, &PulseColourSetting::CouplePulsesBBC1200);
+}
+
+const char* CouplePulsesAtom300(FileInformationTypes::PulsesRange range)
+{
+    return CoupleChecked(range, &PulseColourSetting::CouplePulsesAtom300);
+}
+
+const char* CouplePulsesAtom1200(FileInformationTypes::PulsesRange range)
+{
+    return CoupleChecked(range, &PulseColourSetting::CouplePulsesAtom1200);
+}
+
+const char* CouplePulsesMSX(FileInformationTypes::PulsesRange range)
+{
+    return CoupleChecked(range, &PulseColourSetting::CouplePulsesMSX);
+}
+
+const char* CouplePulsesDragon(FileInformationTypes::PulsesRange range)
+{
+    return CoupleChecked(range, &PulseColourSetting::CouplePulsesDragon);
 }
 
 } // namespace PulsesInformation_ns::PulseColourSettingProxy

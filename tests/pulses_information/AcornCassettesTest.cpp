@@ -104,14 +104,19 @@ TEST_F(AcornCassettesFile, EachFormatDecodesItsRecordingAndItsBytesComeBackFromT
     for (const auto& format : formats) {
         SCOPED_TRACE(format.name);
         const Signal signal = BytesSignal(format, bytes, 1);
-        const TestSupport_ns::Pulses filePulses(signal.pulses.begin(), signal.pulses.end());
+        // A leader tone before the selected range and a long pulse after it.
+        Signal file = Signal().AddUncoloured(shortWave, 40);
+        const std::uint32_t first = file.Points();
+        file.pulses.insert(file.pulses.end(), signal.pulses.begin(), signal.pulses.end());
+        file.pulses.push_back(5000);
+        const TestSupport_ns::Pulses filePulses(file.pulses.begin(), file.pulses.end());
         ASSERT_EQ(WriteAndOpen(std::string(format.name) + ".csw",
                                TestSupport_ns::CSW2File(filePulses, TestSupport_ns::cswZRLE, rate).Build()),
                   "");
-        ClearBars(signal.Points());
-        EXPECT_STREQ(format.couple({0, signal.Points()}), "");
-        ExpectPainted(signal.runs);
-        EXPECT_EQ(BytesOfBars(Program().barColours, signal.pulses, 0, ShortWaveIsOne), bytes);
+        ClearBars(file.Points());
+        EXPECT_STREQ(format.couple({first, first + signal.Points()}), "");
+        ExpectPainted(signal.runs, first);
+        EXPECT_EQ(BytesOfBars(Program().barColours, file.pulses, 0, ShortWaveIsOne), bytes);
     }
 }
 

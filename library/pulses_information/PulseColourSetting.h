@@ -42,8 +42,10 @@ public:
     virtual void StepBitColourForward(TColor& colour) const = 0;
     virtual void StepBitColourBackward(TColor& colour) const = 0;
 
-    // Each decodes the range as one tape format and colours what it reads; "" or the decoder's
-    // failure text.
+    // Decoding a range as one computer's tape format and colouring it: "" on success, otherwise
+    // the failure text.
+    virtual std::string CouplePulsesSpectrum(PulseIteratorsPair range) const = 0;
+    virtual std::string CouplePulsesEnterprise(PulseIteratorsPair range) const = 0;
     virtual std::string CouplePulsesZX81(PulseIteratorsPair range) const = 0;
     virtual std::string CouplePulsesCommodore(PulseIteratorsPair range) const = 0;
     virtual std::string CouplePulsesKCS(PulseIteratorsPair range) const = 0;

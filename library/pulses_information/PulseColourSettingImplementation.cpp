@@ -4,6 +4,7 @@
 #include "pulses_information/AcornCassettes.h"
 #include "pulses_information/CommodoreCassettes.h"
 #include "pulses_information/PulseColours.h"
+#include "pulses_information/SpectrumCassettes.h"
 #include "pulses_information/ZX81Cassettes.h"
 
 #include <algorithm>
@@ -97,6 +98,16 @@ void PulseColourSettingImplementation::StepBitColourForward(TColor& colour) cons
 void PulseColourSettingImplementation::StepBitColourBackward(TColor& colour) const
 {
     StepBitColour(colour, bitColours.size() - 1);
+}
+
+std::string PulseColourSettingImplementation::CouplePulsesSpectrum(PulseIteratorsPair range) const
+{
+    return SpecificComputers_ns::spectrumCassettes->CouplePulses7To0(range.first, range.second);
+}
+
+std::string PulseColourSettingImplementation::CouplePulsesEnterprise(PulseIteratorsPair range) const
+{
+    return SpecificComputers_ns::spectrumCassettes->CouplePulses0To7(range.first, range.second);
 }
 
 std::string PulseColourSettingImplementation::CouplePulsesZX81(PulseIteratorsPair range) const

@@ -18,6 +18,8 @@ public:
     void StepBitColourForward(TColor& colour) const override;
     void StepBitColourBackward(TColor& colour) const override;
 
+    std::string CouplePulsesSpectrum(PulseIteratorsPair range) const override;
+    std::string CouplePulsesEnterprise(PulseIteratorsPair range) const override;
     std::string CouplePulsesZX81(PulseIteratorsPair range) const override;
     std::string CouplePulsesCommodore(PulseIteratorsPair range) const override;
     std::string CouplePulsesKCS(PulseIteratorsPair range) const override;

@@ -11,6 +11,7 @@ namespace PulsesInformation_ns::PulseColourSettingProxy {
 namespace {
 
 using FileInformation_ns::GetCheckedPulsesRangeIterators;
+using ImportsAndExports_ns::AnswerWithResultText;
 
 using ColourByHand = void (PulseColourSetting::*)(PulseColourSetting::PulseIteratorsPair) const;
 
@@ -19,12 +20,11 @@ void ColourByHandChecked(FileInformationTypes::PulsesRange range, ColourByHand c
     (pulseColourSetting->*colouring)(GetCheckedPulsesRangeIterators(range));
 }
 
-using Coupling = std::string (PulseColourSetting::*)(PulseColourSetting::PulseIteratorsPair) const;
+using Decoding = std::string (PulseColourSetting::*)(PulseColourSetting::PulseIteratorsPair) const;
 
-const char* CoupleChecked(FileInformationTypes::PulsesRange range, Coupling coupling)
+const char* DecodeChecked(FileInformationTypes::PulsesRange range, Decoding decoding)
 {
-    return ImportsAndExports_ns::AnswerWithResultText(
-        [&] { return (pulseColourSetting->*coupling)(GetCheckedPulsesRangeIterators(range)); });
+    return AnswerWithResultText([&] { return (pulseColourSetting->*decoding)(GetCheckedPulsesRangeIterators(range)); });
 }
 
 } // namespace
@@ -59,44 +59,54 @@ void ColourPulsesSpecialColour(FileInformationTypes::PulsesRange range, TColor c
     pulseColourSetting->ColourPulsesSpecialColour(GetCheckedPulsesRangeIterators(range), colour);
 }
 
+const char* CouplePulsesSpectrum(FileInformationTypes::PulsesRange range)
+{
+    return DecodeChecked(range, &PulseColourSetting::CouplePulsesSpectrum);
+}
+
+const char* CouplePulsesEnterprise(FileInformationTypes::PulsesRange range)
+{
+    return DecodeChecked(range, &PulseColourSetting::CouplePulsesEnterprise);
+}
+
 const char* CouplePulsesZX81(FileInformationTypes::PulsesRange range)
 {
-    return CoupleChecked(range, &PulseColourSetting::CouplePulsesZX81);
+    return DecodeChecked(range, &PulseColourSetting::CouplePulsesZX81);
 }
 
 const char* CouplePulsesCommodore(FileInformationTypes::PulsesRange range)
 {
-    return CoupleChecked(range, &PulseColourSetting::CouplePulsesCommodore);
+    return DecodeChecked(range, &PulseColourSetting::CouplePulsesCommodore);
 }
 
 const char* CouplePulsesKCS(FileInformationTypes::PulsesRange range)
 {
-    return CoupleChecked(range, &PulseColourSetting::CouplePulsesKCS);
+    return DecodeChecked(range, &PulseColourSetting::CouplePulsesKCS);
 }
 
 const char* CouplePulsesBBC1200(FileInformationTypes::PulsesRange range)
 {
-    return CoupleChecked(range, &PulseColourSetting::CouplePulsesBBC1200);
+    return DecodeChecked(range, &PulseColourSetting::CouplePulsesBBC1200);
 }
 
 const char* CouplePulsesAtom300(FileInformationTypes::PulsesRange range)
 {
-    return CoupleChecked(range, &PulseColourSetting::CouplePulsesAtom300);
+    return DecodeChecked(range, &PulseColourSetting::CouplePulsesAtom300);
 }
 
 const char* CouplePulsesAtom1200(FileInformationTypes::PulsesRange range)
 {
-    return CoupleChecked(range, &PulseColourSetting::CouplePulsesAtom1200);
+    return DecodeChecked(range, &PulseColourSetting::CouplePulsesAtom1200);
 }
 
 const char* CouplePulsesMSX(FileInformationTypes::PulsesRange range)
 {
-    return CoupleChecked(range, &PulseColourSetting::CouplePulsesMSX);
+    return DecodeChecked(range, &PulseColourSetting::CouplePulsesMSX);
 }
 
 const char* CouplePulsesDragon(FileInformationTypes::PulsesRange range)
 {
-    return CoupleChecked(range, &PulseColourSetting::CouplePulsesDragon);
+    return DecodeChecked(range, &PulseColourSetting::CouplePulsesDragon);
 }
 
 } // namespace PulsesInformation_ns::PulseColourSettingProxy

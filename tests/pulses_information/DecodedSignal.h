@@ -2,7 +2,9 @@
 // give them, and the reading of bytes back from the colours of the pulse chart.
 #pragma once
 
+#include "ColourFixtures.h"
 #include "fake_program/FakeProgram.h"
+#include "pulses_information/PulseColours.h"
 #include "support/PulseListStore.h"
 #include "velmarra/exports.h"
 
@@ -22,25 +24,13 @@ using Runs = std::vector<UserInterfaceFacade_ns::ColourAndLength>;
 // A colour no decoder paints, given to every bar before a decoding.
 inline constexpr TColor unpainted = 0x123456;
 
-// The bit colours by weight, 2^0 first.
-inline constexpr TColor bitColours[8] = {0xFF0000, 0xFFFF00, 0x800000, 0x008080,
-                                         0x00FF00, 0xFF00FF, 0x800080, 0x0000FF};
+// The data-bit colours by weight, 2^0 first, and the structure colours.
+using PulsesInformation_ns::bitColours;
 inline constexpr TColor white = 0xFFFFFF;
 inline constexpr TColor black = 0x000000;
 inline constexpr TColor gapYellow = 0x00FFFF;
 inline constexpr TColor parityGreen = 0xC0DCC0;
 inline constexpr TColor endMarkBlue = 0xF0CAA6;
-
-// The weight of a bit colour, -1 for any other colour.
-inline int BitWeight(TColor colour)
-{
-    for (int weight = 0; weight < 8; ++weight) {
-        if (bitColours[weight] == colour) {
-            return weight;
-        }
-    }
-    return -1;
-}
 
 // Pulses and the runs that colour them, built element by element.
 struct Signal {
@@ -121,7 +111,7 @@ inline std::vector<std::uint8_t> BytesOfBars(const std::vector<TColor>& bars, co
         while (end < bars.size() && bars[end] == bars[point]) {
             ++end;
         }
-        const int weight = BitWeight(bars[point]);
+        const int weight = ColourFixtures_ns::BitWeightOf(bars[point]);
         if (weight >= 0) {
             if (weight == firstWeight || bytes.empty()) {
                 bytes.push_back(0);

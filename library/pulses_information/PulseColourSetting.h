@@ -64,6 +64,10 @@ public:
     [[noreturn]] virtual void RaiseDataEndMarkUnreadable() const = 0;
     [[noreturn]] virtual void RaiseGapUnreadable() const = 0;
 
+    // The point-colours file (PointColoursFile.h): "" on success, otherwise the failure text.
+    virtual std::string SavePointColours() const = 0;
+    virtual std::string LoadPointColours() const = 0;
+
 protected:
     ~PulseColourSetting() = default;
 };

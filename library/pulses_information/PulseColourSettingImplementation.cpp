@@ -3,6 +3,7 @@
 #include "frame/ProgramCallbacks.h"
 #include "pulses_information/AcornCassettes.h"
 #include "pulses_information/CommodoreCassettes.h"
+#include "pulses_information/PointColoursFile.h"
 #include "pulses_information/PulseColours.h"
 #include "pulses_information/SpectrumCassettes.h"
 #include "pulses_information/ZX81Cassettes.h"
@@ -183,6 +184,16 @@ void PulseColourSettingImplementation::RaiseDataEndMarkUnreadable() const
 void PulseColourSettingImplementation::RaiseGapUnreadable() const
 {
     throw std::runtime_error(gapUnreadableMessage);
+}
+
+std::string PulseColourSettingImplementation::SavePointColours() const
+{
+    return SavePointColoursFile();
+}
+
+std::string PulseColourSettingImplementation::LoadPointColours() const
+{
+    return LoadPointColoursFile();
 }
 
 } // namespace PulsesInformation_ns

@@ -36,6 +36,9 @@ public:
     [[noreturn]] void RaiseParityBitUnreadable() const override;
     [[noreturn]] void RaiseDataEndMarkUnreadable() const override;
     [[noreturn]] void RaiseGapUnreadable() const override;
+
+    std::string SavePointColours() const override;
+    std::string LoadPointColours() const override;
 };
 
 } // namespace PulsesInformation_ns

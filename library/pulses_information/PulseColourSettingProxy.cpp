@@ -11,7 +11,6 @@ namespace PulsesInformation_ns::PulseColourSettingProxy {
 namespace {
 
 using FileInformation_ns::GetCheckedPulsesRangeIterators;
-using ImportsAndExports_ns::AnswerWithResultText;
 
 using ColourByHand = void (PulseColourSetting::*)(PulseColourSetting::PulseIteratorsPair) const;
 
@@ -20,11 +19,12 @@ void ColourByHandChecked(FileInformationTypes::PulsesRange range, ColourByHand c
     (pulseColourSetting->*colouring)(GetCheckedPulsesRangeIterators(range));
 }
 
-using Decoding = std::string (PulseColourSetting::*)(PulseColourSetting::PulseIteratorsPair) const;
+using Coupling = std::string (PulseColourSetting::*)(PulseColourSetting::PulseIteratorsPair) const;
 
-const char* DecodeChecked(FileInformationTypes::PulsesRange range, Decoding decoding)
+const char* CoupleChecked(FileInformationTypes::PulsesRange range, Coupling coupling)
 {
-    return AnswerWithResultText([&] { return (pulseColourSetting->*decoding)(GetCheckedPulsesRangeIterators(range)); });
+    return ImportsAndExports_ns::AnswerWithResultText(
+        [&] { return (pulseColourSetting->*coupling)(GetCheckedPulsesRangeIterators(range)); });
 }
 
 } // namespace
@@ -61,52 +61,62 @@ void ColourPulsesSpecialColour(FileInformationTypes::PulsesRange range, TColor c
 
 const char* CouplePulsesSpectrum(FileInformationTypes::PulsesRange range)
 {
-    return DecodeChecked(range, &PulseColourSetting::CouplePulsesSpectrum);
+    return CoupleChecked(range, &PulseColourSetting::CouplePulsesSpectrum);
 }
 
 const char* CouplePulsesEnterprise(FileInformationTypes::PulsesRange range)
 {
-    return DecodeChecked(range, &PulseColourSetting::CouplePulsesEnterprise);
+    return CoupleChecked(range, &PulseColourSetting::CouplePulsesEnterprise);
+}
+
+const char* SavePointColours()
+{
+    return ImportsAndExports_ns::AnswerWithResultText([] { return pulseColourSetting->SavePointColours(); });
+}
+
+const char* LoadPointColours()
+{
+    return ImportsAndExports_ns::AnswerWithResultText([] { return pulseColourSetting->LoadPointColours(); });
 }
 
 const char* CouplePulsesZX81(FileInformationTypes::PulsesRange range)
 {
-    return DecodeChecked(range, &PulseColourSetting::CouplePulsesZX81);
+    return CoupleChecked(range, &PulseColourSetting::CouplePulsesZX81);
 }
 
 const char* CouplePulsesCommodore(FileInformationTypes::PulsesRange range)
 {
-    return DecodeChecked(range, &PulseColourSetting::CouplePulsesCommodore);
+    return CoupleChecked(range, &PulseColourSetting::CouplePulsesCommodore);
 }
 
 const char* CouplePulsesKCS(FileInformationTypes::PulsesRange range)
 {
-    return DecodeChecked(range, &PulseColourSetting::CouplePulsesKCS);
+    return CoupleChecked(range, &PulseColourSetting::CouplePulsesKCS);
 }
 
 const char* CouplePulsesBBC1200(FileInformationTypes::PulsesRange range)
 {
-    return DecodeChecked(range, &PulseColourSetting::CouplePulsesBBC1200);
+    return CoupleChecked(range, &PulseColourSetting::CouplePulsesBBC1200);
 }
 
 const char* CouplePulsesAtom300(FileInformationTypes::PulsesRange range)
 {
-    return DecodeChecked(range, &PulseColourSetting::CouplePulsesAtom300);
+    return CoupleChecked(range, &PulseColourSetting::CouplePulsesAtom300);
 }
 
 const char* CouplePulsesAtom1200(FileInformationTypes::PulsesRange range)
 {
-    return DecodeChecked(range, &PulseColourSetting::CouplePulsesAtom1200);
+    return CoupleChecked(range, &PulseColourSetting::CouplePulsesAtom1200);
 }
 
 const char* CouplePulsesMSX(FileInformationTypes::PulsesRange range)
 {
-    return DecodeChecked(range, &PulseColourSetting::CouplePulsesMSX);
+    return CoupleChecked(range, &PulseColourSetting::CouplePulsesMSX);
 }
 
 const char* CouplePulsesDragon(FileInformationTypes::PulsesRange range)
 {
-    return DecodeChecked(range, &PulseColourSetting::CouplePulsesDragon);
+    return CoupleChecked(range, &PulseColourSetting::CouplePulsesDragon);
 }
 
 } // namespace PulsesInformation_ns::PulseColourSettingProxy

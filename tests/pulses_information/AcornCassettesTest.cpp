@@ -14,7 +14,6 @@ namespace {
 
 using namespace DecodedSignal_ns;
 using FakeProgram_ns::Program;
-using FileInformation_ns::FileInformationTypes;
 using TestSupport_ns::PulseListStore;
 namespace Proxy = PulsesInformation_ns::PulseColourSettingProxy;
 
@@ -25,7 +24,7 @@ constexpr std::int32_t shortWave = 18;
 
 struct Format {
     const char* name;
-    const char* (*couple)(FileInformationTypes::PulsesRange);
+    Coupling couple;
     int unitWaves;
     int stopWaves; // short waves after the data bits
     bool dragon;

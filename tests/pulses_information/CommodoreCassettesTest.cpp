@@ -14,7 +14,6 @@ namespace {
 
 using namespace DecodedSignal_ns;
 using FakeProgram_ns::Program;
-using FileInformation_ns::FileInformationTypes;
 using TestSupport_ns::PulseListStore;
 namespace Proxy = PulsesInformation_ns::PulseColourSettingProxy;
 
@@ -80,7 +79,11 @@ public:
     Signal signal;
 
 private:
-    std::int32_t Wobbled(std::int32_t length) { return (++waves % 2 == 0) ? length - lengths.wobble : length + lengths.wobble; }
+    // Alternately a little longer and a little shorter.
+    std::int32_t Wobbled(std::int32_t length)
+    {
+        return ++waves % 2 == 0 ? length - lengths.wobble : length + lengths.wobble;
+    }
 
     Lengths lengths;
     int waves = 0;

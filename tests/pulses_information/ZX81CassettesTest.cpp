@@ -14,7 +14,6 @@ namespace {
 
 using namespace DecodedSignal_ns;
 using FakeProgram_ns::Program;
-using FileInformation_ns::FileInformationTypes;
 using TestSupport_ns::PulseListStore;
 namespace Proxy = PulsesInformation_ns::PulseColourSettingProxy;
 

@@ -51,6 +51,7 @@ std::string AcornCassettesImplementation::CouplePulses(PulseIterator first, Puls
         if (currentSettings.dragonFormat != 0) {
             pulseQuerying->SetExpectedLengths(shortWaves.lengthInSamples, longWaves.lengthInSamples);
         } else {
+            // A long wave carries one bit: the bit rate is the frequency of the long waves.
             pulseQuerying->SetExpectedFrequency(baudRate1200);
         }
         unitWaves = currentSettings.fourWavesPerBit != 0 ? 4 : 1;

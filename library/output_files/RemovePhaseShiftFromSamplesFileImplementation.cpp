@@ -59,7 +59,8 @@ void RemovePhaseShiftFromSamplesFileImplementation::RemovePhaseShift(
     samplesInput = &input;
     phase = runPhase;
     stepProgressBar = step;
-    fallingRunStart = InputPosition();
+    position = input.TellPosition();
+    fallingRunStart = position;
     // The first step of the recording is judged against a peak.
     currentSample = peakSample;
     while (!finished) {
@@ -88,7 +89,7 @@ void RemovePhaseShiftFromSamplesFileImplementation::Reset()
     phase = 0.0;
     previousSample = 0;
     currentSample = 0;
-    fallingRunStart = risingRunStart = risingRunEnd = Position(0);
+    fallingRunStart = risingRunStart = risingRunEnd = position = Position(0);
     stepProgressBar = nullptr;
     progressCounter = 0.0;
     finished = false;
@@ -101,17 +102,18 @@ void RemovePhaseShiftFromSamplesFileImplementation::StepToNextSample()
     if (samplesInput->IsAtEnd()) {
         StreamConvenience_ns::ThrowFileReadingError();
     }
+    position += 1;
 }
 
 bool RemovePhaseShiftFromSamplesFileImplementation::IsAtEndOfSamples() const
 {
-    return samplesInput->IsAtEndOfSamples();
+    return position == samplesInput->GetPositionAfterSamples();
 }
 
 RemovePhaseShiftFromSamplesFileImplementation::Position RemovePhaseShiftFromSamplesFileImplementation::InputPosition()
     const
 {
-    return samplesInput->TellPosition();
+    return position;
 }
 
 RemovePhaseShiftFromSamplesFileImplementation::Position
@@ -122,57 +124,39 @@ RemovePhaseShiftFromSamplesFileImplementation::CurrentSamplePosition() const
 
 void RemovePhaseShiftFromSamplesFileImplementation::FindFallingRunEnd()
 {
-    for (;;) {
-        StepToNextSample();
-        if (IsAtEndOfSamples()) {
-            risingRunStart = risingRunEnd = InputPosition();
-            finished = true;
-            return;
-        }
-        if (!IsFalling() && !HandleFlatInFallingRun()) {
-            return;
-        }
-    }
+    FindRunEnd(risingRunStart, &RemovePhaseShiftFromSamplesFileImplementation::IsFalling);
 }
 
 void RemovePhaseShiftFromSamplesFileImplementation::FindRisingRunEnd()
 {
+    FindRunEnd(risingRunEnd, &RemovePhaseShiftFromSamplesFileImplementation::IsRising);
+}
+
+void RemovePhaseShiftFromSamplesFileImplementation::FindRunEnd(Position& runEnd, StepTest goesOn)
+{
     for (;;) {
         StepToNextSample();
         if (IsAtEndOfSamples()) {
-            risingRunEnd = InputPosition();
+            runEnd = risingRunEnd = InputPosition();
             finished = true;
             return;
         }
-        if (!IsRising() && !HandleFlatInRisingRun()) {
+        if (!(this->*goesOn)() && !HandleFlatStretch(runEnd, goesOn)) {
             return;
         }
     }
 }
 
-bool RemovePhaseShiftFromSamplesFileImplementation::HandleFlatInFallingRun()
+bool RemovePhaseShiftFromSamplesFileImplementation::HandleFlatStretch(Position& runEnd, StepTest goesOn)
 {
     const Position flatStart = CurrentSamplePosition() - std::streamoff(1);
-    if (!SkipFlatStretch(risingRunStart)) {
+    if (!SkipFlatStretch(runEnd)) {
         return false;
     }
-    if (!IsAtEndOfSamples() && IsFalling()) {
+    if (!IsAtEndOfSamples() && (this->*goesOn)()) {
         return true;
     }
-    risingRunStart = MiddleOfFlatStretch(flatStart);
-    return false;
-}
-
-bool RemovePhaseShiftFromSamplesFileImplementation::HandleFlatInRisingRun()
-{
-    const Position flatStart = CurrentSamplePosition() - std::streamoff(1);
-    if (!SkipFlatStretch(risingRunEnd)) {
-        return false;
-    }
-    if (!IsAtEndOfSamples() && IsRising()) {
-        return true;
-    }
-    risingRunEnd = MiddleOfFlatStretch(flatStart);
+    runEnd = MiddleOfFlatStretch(flatStart);
     return false;
 }
 
@@ -208,6 +192,7 @@ RemovePhaseShiftFromSamplesFileImplementation::MiddleOfFlatStretch(Position flat
 void RemovePhaseShiftFromSamplesFileImplementation::WriteRuns()
 {
     samplesInput->SeekToPosition(fallingRunStart);
+    position = fallingRunStart;
     do {
         StepToNextSample();
         WriteFallingRunSample();

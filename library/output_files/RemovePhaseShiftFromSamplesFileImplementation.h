@@ -29,14 +29,18 @@ private:
     bool IsRising() const { return currentSample > previousSample; }
     bool IsFlat() const { return currentSample == previousSample; }
     bool IsAtEndOfSamples() const;
+    // The input position, followed here: asking the stream would cost a system call a sample.
     Position InputPosition() const;
     Position CurrentSamplePosition() const;
 
+    // Each search ends its run where the direction changes. The run ends at runEnd: the start of
+    // the rising run for a falling run, the end of the rising run for a rising one.
+    using StepTest = bool (RemovePhaseShiftFromSamplesFileImplementation::*)() const;
     void FindFallingRunEnd();
     void FindRisingRunEnd();
-    // True when the run goes on after the flat stretch; otherwise the turning point is set.
-    bool HandleFlatInFallingRun();
-    bool HandleFlatInRisingRun();
+    void FindRunEnd(Position& runEnd, StepTest goesOn);
+    // True when the run goes on after the flat stretch; otherwise runEnd is the turning point.
+    bool HandleFlatStretch(Position& runEnd, StepTest goesOn);
     // Steps over equal samples; false when the step was not flat, with target at the current
     // sample. At the end of the samples the search is finished.
     bool SkipFlatStretch(Position& target);
@@ -55,6 +59,7 @@ private:
     Position fallingRunStart = Position(0);
     Position risingRunStart = Position(0);
     Position risingRunEnd = Position(0);
+    Position position = Position(0);
     StepProgressBarType stepProgressBar = nullptr;
     double progressCounter = 0.0;
     bool finished = false;

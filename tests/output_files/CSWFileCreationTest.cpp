@@ -240,6 +240,14 @@ TEST_F(CSWFileCreationRun, FailuresGiveTheirMessagesAndLeaveTheFolderAsItWas)
             return Convert(configuration);
         };
     };
+    // The checks run in order: WAV, filters, name, signature.
+    const auto withAll = [](const char* name, std::int16_t low, std::u16string signature) {
+        return [=](const std::filesystem::path& tapes, const std::filesystem::path&) {
+            CSWFileCreationConfiguration configuration = Configuration(tapes / name, false, signature);
+            configuration.filterValues.lowFrequencyFilter = low;
+            return Convert(configuration);
+        };
+    };
     const auto withSignature = [](std::u16string signature) {
         return [signature](const std::filesystem::path& tapes, const std::filesystem::path&) {
             return Convert(Configuration(tapes / "game.wav", false, signature));
@@ -274,6 +282,11 @@ TEST_F(CSWFileCreationRun, FailuresGiveTheirMessagesAndLeaveTheFolderAsItWas)
         {"a name of two characters", withWAV("ab"), "The WAV file's name cannot be turned into a CSW file name", false},
         {"a name ending in csw", withWAV("tape.csw"), "The WAV file's name cannot be turned into a CSW file name",
          false},
+        {"the WAV check first", withAll("notes.wav", 1001, u"\t"), "Doesn't appear to be a valid WAV file", false},
+        {"the filter check second", withAll("ab", 1001, u"\t"),
+         "Low frequency filter edit box value out of accepted range", false},
+        {"the name check third", withAll("ab", 600, u"\t"), "The WAV file's name cannot be turned into a CSW file name",
+         false},
         {"a signature of 253 characters", withSignature(std::u16string(253, u'x')),
          "Creators signature must be at most 252 printable ASCII characters", false},
         {"a control character", withSignature(u"a\tb"),
@@ -287,6 +300,8 @@ TEST_F(CSWFileCreationRun, FailuresGiveTheirMessagesAndLeaveTheFolderAsItWas)
         {"no output", withSetting("NO_OUTPUT", "1"), "csw.exe left no CSW file", true},
         {"a version 1.01 file", withSetting("VERSION_101", "1"), "Not a supported version of CSW file format", true},
         {"too slow", withSetting("SLEEP_MS", "20000", 300ms), "csw.exe did not finish within 0.3 seconds", true},
+        {"too slow by whole seconds", withSetting("SLEEP_MS", "20000", 2000ms),
+         "csw.exe did not finish within 2 seconds", true},
         {"a final name taken by a folder",
          [](const std::filesystem::path& tapes, const std::filesystem::path&) {
              std::filesystem::create_directory(tapes / "game.csw");

@@ -143,6 +143,8 @@ TEST_F(PhaseShiftRemoval, FailuresGiveTheirMessages)
     const auto small = directory.WriteFile("small.wav", PlainWav(SampleBytes({100, 50, 0})));
     const auto large = directory.WriteFile("large.wav", PlainWav(Bytes(100000, 0x90)));
     const auto notWav = directory.WriteFile("text.wav", Bytes{'h', 'e', 'l', 'l', 'o'});
+    // A data chunk that claims 100 samples where the file holds 10.
+    const auto cut = directory.WriteFile("cut.wav", Riff(Concat({FormatChunk(), Chunk("data", Bytes(10, 0x90), 100)})));
     struct Case {
         std::filesystem::path wav;
         std::filesystem::path samplesFile;
@@ -154,6 +156,7 @@ TEST_F(PhaseShiftRemoval, FailuresGiveTheirMessages)
         {large, "/dev/full", "File writing error"},
         {small, directory.Path("no such folder") / "shifted.wav", "Could not open an output file"},
         {notWav, directory.Path("unused.wav"), "Doesn't appear to be a valid WAV file"},
+        {cut, directory.Path("cut shifted.wav"), "Incorrect number of samples by -90"},
     };
     for (const auto& testCase : cases) {
         SCOPED_TRACE(testCase.message);

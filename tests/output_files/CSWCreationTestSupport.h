@@ -116,7 +116,7 @@ inline std::map<std::string, std::uintmax_t> FolderContents(const std::filesyste
 {
     std::map<std::string, std::uintmax_t> contents;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
-        const auto name = std::filesystem::relative(entry.path(), folder).string();
+        const auto name = entry.path().lexically_relative(folder).string();
         contents[name] = entry.is_regular_file() ? entry.file_size() : 0;
     }
     return contents;

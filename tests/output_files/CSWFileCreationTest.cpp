@@ -197,6 +197,31 @@ TEST_F(CSWFileCreationRun, APathWithBlanksQuotesAndLeadingDashesIsOneArgument)
     EXPECT_EQ(FolderContents(folder).size(), 2u);
 }
 
+// The encoder gets the recording itself: through a hard link where one can be made, else through
+// a symbolic link, also when the WAV path is a relative symbolic link.
+TEST_F(CSWFileCreationRun, ALinkedRecordingReachesTheEncoder)
+{
+    std::filesystem::create_directories(tapes / "store");
+    WriteTape(knownPulses, "store/real.wav");
+    std::filesystem::create_symlink("store/real.wav", tapes / "game.wav");
+    EXPECT_EQ(Convert(Configuration(tapes / "game.wav")), "");
+    EXPECT_EQ(ReadFinalFile(tapes / "game.csw").pulses, knownPulses);
+
+    const std::filesystem::path otherFileSystem = "/dev/shm";
+    std::error_code error;
+    if (!std::filesystem::is_directory(otherFileSystem, error)) {
+        GTEST_SKIP() << "no /dev/shm for a recording on another file system";
+    }
+    const auto elsewhere = otherFileSystem / ("velmarra_" + std::to_string(getpid()) + ".wav");
+    WriteWAV(elsewhere, PlainWav(SquareWave(knownPulses), 44100));
+    std::filesystem::create_symlink(elsewhere, tapes / "far.wav");
+    const std::string result = Convert(Configuration(tapes / "far.wav"));
+    std::filesystem::remove(elsewhere);
+    EXPECT_EQ(result, "");
+    EXPECT_EQ(ReadFinalFile(tapes / "far.csw").pulses, knownPulses);
+    EXPECT_EQ(FolderContents(tapes).size(), 6u);
+}
+
 TEST_F(CSWFileCreationRun, FilterValuesAreCheckedAndPassedInDecimal)
 {
     const auto wav = WriteTape(knownPulses);

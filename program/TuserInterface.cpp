@@ -20,6 +20,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QSignalBlocker>
 #include <QSlider>
@@ -152,6 +153,9 @@ TuserInterface::TuserInterface(const QStringList& arguments, QWidget* parent)
     setObjectName(QStringLiteral("userInterface"));
     setWindowTitle(QStringLiteral("Vel Marra"));
     setFixedSize(1095, 807);
+    if (const QScreen* shownOn = screen()) {
+        move(shownOn->availableGeometry().center() - rect().center());
+    }
 
     auto* layout = new QVBoxLayout(this);
     BuildStrip();

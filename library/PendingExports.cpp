@@ -1,6 +1,7 @@
-// Stand-ins for the exports whose services are still being written: each does nothing and
-// answers success, so that the program can bind every export. Delete this file once the real
-// colour-coding, TZX and CSW-creation exports are in the library.
+// Stand-ins for the exports whose services are still being written (the decoders of the
+// ZX81, Commodore and Kansas City Standard formats, and the CSW creation): each does nothing
+// and answers success, so that the program can bind every export. Delete this file once the
+// real exports are in the library.
 #include "velmarra/exports.h"
 
 namespace {
@@ -14,14 +15,6 @@ const char* NothingDone()
 
 namespace PulsesInformation_ns::PulseColourSettingProxy {
 
-void ColourPulsesCarrierTone(FileInformationTypes::PulsesRange) {}
-void ColourPulsesGap(FileInformationTypes::PulsesRange) {}
-void ColourPulsesDataStartMark(FileInformationTypes::PulsesRange) {}
-void ColourPulsesDataEndMark(FileInformationTypes::PulsesRange) {}
-void ColourPulsesRowOfPulses(FileInformationTypes::PulsesRange) {}
-void ColourPulsesSpecialColour(FileInformationTypes::PulsesRange, TColor) {}
-const char* CouplePulsesSpectrum(FileInformationTypes::PulsesRange) { return NothingDone(); }
-const char* CouplePulsesEnterprise(FileInformationTypes::PulsesRange) { return NothingDone(); }
 const char* CouplePulsesZX81(FileInformationTypes::PulsesRange) { return NothingDone(); }
 const char* CouplePulsesCommodore(FileInformationTypes::PulsesRange) { return NothingDone(); }
 const char* CouplePulsesKCS(FileInformationTypes::PulsesRange) { return NothingDone(); }
@@ -30,27 +23,8 @@ const char* CouplePulsesAtom300(FileInformationTypes::PulsesRange) { return Noth
 const char* CouplePulsesAtom1200(FileInformationTypes::PulsesRange) { return NothingDone(); }
 const char* CouplePulsesMSX(FileInformationTypes::PulsesRange) { return NothingDone(); }
 const char* CouplePulsesDragon(FileInformationTypes::PulsesRange) { return NothingDone(); }
-const char* SavePointColours() { return NothingDone(); }
-const char* LoadPointColours() { return NothingDone(); }
 
 } // namespace PulsesInformation_ns::PulseColourSettingProxy
-
-namespace OutputFileCreation_ns::TZXFileCreationProxy {
-
-const char* ProcessFileOpening(const char*) { return NothingDone(); }
-const char* CloseFile() { return NothingDone(); }
-const char* WriteGap(FileInformationTypes::PulsesRange) { return NothingDone(); }
-const char* WritePureTone(FileInformationTypes::PulsesRange) { return NothingDone(); }
-const char* WriteSequenceOfPulses(FileInformationTypes::PulsesRange) { return NothingDone(); }
-const char* WritePureData(FileInformationTypes::PulsesRange) { return NothingDone(); }
-const char* WriteBlock11(FileInformationTypes::PulsesRange) { return NothingDone(); }
-const char* WriteTextDescription(const char*) { return NothingDone(); }
-const char* WriteStopTheTape() { return NothingDone(); }
-const char* WriteStop48K() { return NothingDone(); }
-const char* WriteHighSignalLevel() { return NothingDone(); }
-const char* WriteLowSignalLevel() { return NothingDone(); }
-
-} // namespace OutputFileCreation_ns::TZXFileCreationProxy
 
 namespace OutputFileCreation_ns::CSWFileCreationProxy {
 

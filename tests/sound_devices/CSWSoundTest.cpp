@@ -349,6 +349,12 @@ TEST_F(CSWReader, RefusedFiles)
                 f.encodingApplication = "abc";
             },
             "File reading error", false, [](Bytes& b) { b.resize(0x24 + 2); }},
+        {"ends inside an extension entry that declares 2000000000 pulses", keep, "File reading error", false,
+            [](Bytes& b) { b = FromHex(cswCutInsideHeaderExtension); }},
+        {"ends inside an extension entry", [](CSWFile& f) { f.headerExtension = {1, 9, 4, 'a', 'b', 'c', 'd'}; },
+            "File reading error", false, [](Bytes& b) { b.resize(0x34 + 4); }},
+        {"version 1.01 ends inside its reserved bytes", [](CSWFile& f) { f = CSW101File({}); }, "File reading error",
+            false, [](Bytes& b) { b.resize(b.size() - 1); }},
         {"extension length 1", [](CSWFile& f) { f.headerExtension = {1}; }, invalidExtension},
         {"extension length 2", [](CSWFile& f) { f.headerExtension = {1, 7}; }, invalidExtension},
         {"entries shorter than the extension", [](CSWFile& f) { f.headerExtension = {1, 7, 0, 0}; },

@@ -5,6 +5,7 @@
 #include "frame/ProgramCallbacks.h"
 #include "frame/ResultMessage.h"
 #include "frame/TypeConversion.h"
+#include "platform/MemoryAdvice.h"
 
 #include <cstring>
 #include <cwctype>
@@ -90,7 +91,7 @@ void FileInformationImplementation::OpenAndLoad()
     pulseLengths.clear();
     SendFileInformation();
     CallProgram<ProgramCallback::StartDataLoading>();
-    pulseLengths.reserve(numberOfPulses);
+    ReservePulseList();
     LoadPulses();
     // The file may have changed since the reader counted its pulses.
     SoundDevices_ns::PulsesInputReadingLayer::CheckPulseCount(static_cast<std::int64_t>(pulseLengths.size()),
@@ -159,11 +160,33 @@ void FileInformationImplementation::FillTAPLines(FileInformationLines& lines) co
     lines[VideoStandard] = tapInput.GetVideoStandardName();
 }
 
+// A new room for the list is backed by huge pages where the system has them: fewer page faults
+// while it fills, and fewer misses while it is read.
+void FileInformationImplementation::ReservePulseList()
+{
+    const auto* const previousRoom = pulseLengths.data();
+    pulseLengths.reserve(numberOfPulses);
+    if (pulseLengths.data() != previousRoom) {
+        Platform_ns::AdviseHugePages(pulseLengths.data(), pulseLengths.capacity() * sizeof(std::int32_t));
+    }
+}
+
+// Runs of one-byte pulses come in blocks; every other pulse one at a time.
 void FileInformationImplementation::LoadPulses()
 {
-    for (auto pulse = activeInput->ReadNextPulse(); pulse != 0; pulse = activeInput->ReadNextPulse()) {
+    const auto enterValueInChart = ImportsAndExports_ns::BoundProgramCallback<ProgramCallback::EnterValueInChart>();
+    for (;;) {
+        const auto run = activeInput->ReadOneBytePulses();
+        pulseLengths.insert(pulseLengths.end(), run.begin(), run.end());
+        for (const std::uint8_t pulse : run) {
+            enterValueInChart(pulse);
+        }
+        const auto pulse = activeInput->ReadNextPulse();
+        if (pulse == 0) {
+            return;
+        }
         pulseLengths.push_back(pulse);
-        CallProgram<ProgramCallback::EnterValueInChart>(pulse);
+        enterValueInChart(pulse);
     }
 }
 

@@ -199,7 +199,7 @@ void CSWSoundInitialisationLayer::CountAllPulses()
 {
     do {
         if (IsZRLE()) {
-            CountOneBytePulses();
+            TakeOneBytePulses(false);
         }
     } while (ReadNextPulse() != 0);
     // The pass may also end at an end flag set before any pulse was read.

@@ -138,6 +138,16 @@ TEST_F(CSWReader, RLEAndZRLETwinsGiveIdenticalPulses)
         const auto rlePulses = ReadAll(rle);
         EXPECT_EQ(rlePulses, pulses);
         EXPECT_EQ(ReadAll(zrle), rlePulses);
+
+        // Read again in runs: the same pulses, counts and samples.
+        for (StoreReader* reader : {&rle, &zrle}) {
+            reader->ResetReading();
+            reader->RewindToData();
+            EXPECT_EQ(ReadAllInRuns(*reader), pulses);
+            EXPECT_EQ(reader->GetPulsesCounted(), static_cast<std::int32_t>(pulses.size()));
+            EXPECT_EQ(reader->GetSamplesRead(), Sum(pulses));
+            EXPECT_TRUE(reader->ReadOneBytePulses().empty());
+        }
     }
 }
 

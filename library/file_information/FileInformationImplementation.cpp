@@ -5,7 +5,6 @@
 #include "frame/ProgramCallbacks.h"
 #include "frame/ResultMessage.h"
 #include "frame/TypeConversion.h"
-#include "platform/MemoryAdvice.h"
 
 #include <cstring>
 #include <cwctype>
@@ -91,7 +90,7 @@ void FileInformationImplementation::OpenAndLoad()
     pulseLengths.clear();
     SendFileInformation();
     CallProgram<ProgramCallback::StartDataLoading>();
-    ReservePulseList();
+    pulseLengths.reserve(numberOfPulses);
     LoadPulses();
     // The file may have changed since the reader counted its pulses.
     SoundDevices_ns::PulsesInputReadingLayer::CheckPulseCount(static_cast<std::int64_t>(pulseLengths.size()),
@@ -158,17 +157,6 @@ void FileInformationImplementation::FillTAPLines(FileInformationLines& lines) co
     lines[FormatVersion] = NumberToWideString(tapInput.GetVersion());
     lines[MachineType] = tapInput.GetMachineName();
     lines[VideoStandard] = tapInput.GetVideoStandardName();
-}
-
-// A new room for the list is backed by huge pages where the system has them: fewer page faults
-// while it fills, and fewer misses while it is read.
-void FileInformationImplementation::ReservePulseList()
-{
-    const auto* const previousRoom = pulseLengths.data();
-    pulseLengths.reserve(numberOfPulses);
-    if (pulseLengths.data() != previousRoom) {
-        Platform_ns::AdviseHugePages(pulseLengths.data(), pulseLengths.capacity() * sizeof(std::int32_t));
-    }
 }
 
 // Runs of one-byte pulses come in blocks; every other pulse one at a time.

@@ -58,7 +58,6 @@ private:
     void SendFileInformation();
     void FillCSWLines(FileInformationLines& lines) const;
     void FillTAPLines(FileInformationLines& lines) const;
-    void ReservePulseList();
     void LoadPulses();
     // Closes the reader if its file is still open and empties the store.
     void AbandonOpening() noexcept;

@@ -7,7 +7,7 @@ void Calculate1WaveMeansCommand::Execute()
     userInterface->setEnabled(false);
     userInterface->ClearAnalysisDisplay();
     PulsesInformation_ns::MeanWaveValuesData waves{};
-    RunAnalysis([&] { return CopyResult(function(userInterface->GetSelectedRange(), waves)); },
+    RunAnalysis([&] { return function(userInterface->GetSelectedRange(), waves); },
                 &TuserInterface::ShowShortWaveNotFound);
     UpdateAnalysisChartDisplay();
     ShowShortWaveMeans(waves);

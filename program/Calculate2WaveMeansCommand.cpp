@@ -15,10 +15,7 @@ void Calculate2WaveMeansCommand::Execute()
     double kcsBaudRate = 0.0;
     double acornBaudRate = 0.0;
     RunAnalysis(
-        [&] {
-            return CopyResult(
-                function(userInterface->GetSelectedRange(), shortWaves, longWaves, kcsBaudRate, acornBaudRate));
-        },
+        [&] { return function(userInterface->GetSelectedRange(), shortWaves, longWaves, kcsBaudRate, acornBaudRate); },
         &TuserInterface::ShowTwoWaveMeansNotFound);
     UpdateAnalysisChartDisplay();
     ShowShortWaveMeans(shortWaves);

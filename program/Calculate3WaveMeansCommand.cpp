@@ -9,11 +9,8 @@ void Calculate3WaveMeansCommand::Execute()
     PulsesInformation_ns::MeanWaveValuesData shortWaves{};
     PulsesInformation_ns::MeanWaveValuesData mediumWaves{};
     PulsesInformation_ns::MeanWaveValuesData longWaves{};
-    RunAnalysis(
-        [&] {
-            return CopyResult(function(userInterface->GetSelectedRange(), shortWaves, mediumWaves, longWaves));
-        },
-        &TuserInterface::ShowThreeWaveMeansNotFound);
+    RunAnalysis([&] { return function(userInterface->GetSelectedRange(), shortWaves, mediumWaves, longWaves); },
+                &TuserInterface::ShowThreeWaveMeansNotFound);
     UpdateAnalysisChartDisplay();
     ShowShortWaveMeans(shortWaves);
     ShowMediumWaveMeans(mediumWaves);

@@ -2,6 +2,8 @@
 
 #include "program/TuserInterface.h"
 
+#include <string>
+
 namespace Commands_ns {
 
 void ColourPulsesForAComputerCommand::Execute()
@@ -9,7 +11,7 @@ void ColourPulsesForAComputerCommand::Execute()
     userInterface->setEnabled(false);
     RunGuarded([this] {
         // What was decoded before a failure stays coloured.
-        const std::string result = CopyResult(function(userInterface->GetSelectedRange()));
+        const std::string result = function(userInterface->GetSelectedRange());
         if (!result.empty()) {
             throw Exception(result);
         }

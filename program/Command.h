@@ -4,7 +4,6 @@
 #include "program/Exception.h"
 
 #include <exception>
-#include <string>
 
 namespace CommandPattern_ns {
 
@@ -28,9 +27,6 @@ protected:
             throw Exception(error.what());
         }
     }
-
-    // The library's result text, copied at once: the library reuses its buffer on the next call.
-    static std::string CopyResult(const char* result) { return result; }
 };
 
 } // namespace CommandPattern_ns

@@ -5,7 +5,7 @@ namespace Commands_ns {
 void FindGapCommand::Execute()
 {
     SearchFromNextPage(
-        [this](std::uint32_t start, std::uint32_t& found) { return CopyResult(function(start, found)); });
+        [this](std::uint32_t start, std::uint32_t& found) { return function(start, found); });
 }
 
 } // namespace Commands_ns

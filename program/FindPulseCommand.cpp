@@ -17,7 +17,7 @@ void FindPulseCommand::Execute()
     SearchFromNextPage([this](std::uint32_t start, std::uint32_t& found) {
         const std::int32_t upper = SearchBound(userInterface->GetUpperSearchBound());
         const std::int32_t lower = SearchBound(userInterface->GetLowerSearchBound());
-        return CopyResult(function(start, lower, upper, found));
+        return function(start, lower, upper, found);
     });
 }
 

@@ -14,7 +14,8 @@ class PulseSearchCommand : public CommandPattern_ns::Command {
 protected:
     ~PulseSearchCommand() = default;
 
-    // search(start, found) answers the library's result text; a failure leaves the page as it is.
+    // search(start, found) answers the library's result text, copied at once; a failure leaves the
+    // page as it is.
     template <typename Search>
     static void SearchFromNextPage(Search&& search)
     {

@@ -2,13 +2,15 @@
 
 #include "program/TuserInterface.h"
 
+#include <string>
+
 namespace Commands_ns {
 
 void PulsesFileCommand::Execute()
 {
     userInterface->setEnabled(false);
     RunGuarded([this] {
-        const std::string result = CopyResult(function());
+        const std::string result = function();
         if (!result.empty()) {
             throw Exception(result);
         }

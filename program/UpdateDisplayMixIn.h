@@ -23,8 +23,9 @@ protected:
     static void ShowMediumWaveMeans(const PulsesInformation_ns::MeanWaveValuesData& waves);
     static void ShowLongWaveMeans(const PulsesInformation_ns::MeanWaveValuesData& waves);
 
-    // Runs the analysis, which answers the library's result text. A failure text, or a standard
-    // exception's text, first shows the command's "Not found" labels and is then raised.
+    // Runs the analysis, which answers the library's result text; the text is copied at once, before
+    // the library's next call can reuse its buffer. A failure text, or a standard exception's text,
+    // first shows the command's "Not found" labels and is then raised.
     template <typename Analysis>
     static void RunAnalysis(Analysis&& analysis, void (TuserInterface::*showNotFound)())
     {

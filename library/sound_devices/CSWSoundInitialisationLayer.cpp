@@ -16,8 +16,6 @@ constexpr std::size_t signatureLength = sizeof signature - 1;
 constexpr std::uint8_t terminator = 0x1A;
 constexpr std::size_t version1ReservedBytes = 3;
 constexpr std::size_t smallestHeaderExtension = 3;
-constexpr std::uint8_t phaseShiftEntry = 1;
-constexpr std::uint8_t creatorSignatureEntry = 2;
 
 constexpr bool IsPrintable(std::uint8_t byte)
 {
@@ -41,7 +39,7 @@ void CSWSoundInitialisationLayer::ReadHeader()
     SetCompressionType(ReadByte());
     SetFlags(ReadByte());
     if (version1) {
-        SkipBytes(version1ReservedBytes);
+        SkipBytesChecked(version1ReservedBytes);
     } else {
         SetHeaderExtensionLength(ReadByte());
         ReadEncodingApplication();
@@ -49,7 +47,12 @@ void CSWSoundInitialisationLayer::ReadHeader()
             ReadHeaderExtension();
         }
     }
-    SetFirstPulsePosition(TellPosition());
+    // A header cut short has failed the stream: no pulse is counted then.
+    const Position firstPulse = TellPosition();
+    if (firstPulse == Position(-1)) {
+        StreamConvenience_ns::ThrowFileReadingError();
+    }
+    SetFirstPulsePosition(firstPulse);
     if (!version1) {
         SetNumberOfPulses(declaredPulses);
     }
@@ -150,7 +153,7 @@ void CSWSoundInitialisationLayer::ReadHeaderExtension()
         if (type == creatorSignatureEntry) {
             ReadCreatorSignature(length);
         } else {
-            SkipBytes(length);
+            SkipBytesChecked(length);
             if (type == phaseShiftEntry) {
                 SetExtensionEntryType1();
             }
@@ -194,9 +197,13 @@ void CSWSoundInitialisationLayer::CountAllPulses()
 {
     do {
         if (IsZRLE()) {
-            CountOneBytePulses();
+            TakeOneBytePulses(false);
         }
     } while (ReadNextPulse() != 0);
+    // The pass may also end at an end flag set before any pulse was read.
+    if (GetMajorVersion() != 1) {
+        CheckNumberOfPulses();
+    }
     SetNumberOfSamples(GetSamplesRead());
 }
 
@@ -215,9 +222,9 @@ void CSWSoundInitialisationLayer::ReadBytes(void* buffer, std::size_t count)
     CheckStreamState();
 }
 
-void CSWSoundInitialisationLayer::SkipBytes(std::size_t count)
+void CSWSoundInitialisationLayer::SkipBytesChecked(std::size_t count)
 {
-    GetStream().ignore(static_cast<std::streamsize>(count));
+    SkipBytes(static_cast<std::streamsize>(count));
     CheckStreamState();
 }
 

@@ -49,20 +49,7 @@ protected:
         EXPECT_GT(drawn.height(), 2);
         return image.pixelColor(drawn.center());
     }
-
-    // True once the library holds the colour coding rather than its do-nothing stand-ins, which
-    // answer a reversed range without a message.
-    static bool LibraryColours()
-    {
-        return std::string(ImportsAndExports_ns::importsHandler->CouplePulsesSpectrumFunction()({1, 0})) ==
-               "Not a range";
-    }
 };
-
-#define SKIP_WITHOUT_LIBRARY_COLOURS()                                                                            \
-    if (!LibraryColours()) {                                                                                      \
-        GTEST_SKIP() << "the library's colour coding is still its do-nothing stand-in";                           \
-    }
 
 // The library side, played here by functions that paint through the program's callbacks as the
 // library does.
@@ -197,7 +184,6 @@ TEST_F(ColourCommandsOnTheWindow, APointColoursFileFailureIsRaisedAndChangesNoth
 
 TEST_F(ColourCommands, HandColouringAOnePulseRangeColoursExactlyThatBar)
 {
-    SKIP_WITHOUT_LIBRARY_COLOURS();
     const auto window = OpenedEvenCSW(120);
     const std::pair<QPushButton*, TColor> buttons[] = {
         {window->carrierToneColourButton, 0x808080},      {window->syncColourButton, 0x808000},
@@ -215,7 +201,6 @@ TEST_F(ColourCommands, HandColouringAOnePulseRangeColoursExactlyThatBar)
 
 TEST_F(ColourCommands, TheSpecialColourButtonPaintsTheChosenColour)
 {
-    SKIP_WITHOUT_LIBRARY_COLOURS();
     const auto window = OpenedEvenCSW(60);
     window->resize(1100, 840);
     SelectRange(*window, 10, 12);
@@ -233,7 +218,6 @@ TEST_F(ColourCommands, TheSpecialColourButtonPaintsTheChosenColour)
 
 TEST_F(ColourCommands, AReversedRangeIsRefusedAndNothingIsPainted)
 {
-    SKIP_WITHOUT_LIBRARY_COLOURS();
     const auto window = OpenedEvenCSW(60);
     SelectRange(*window, 10, 10);
     SelectRange(*window, 12, 8);
@@ -274,7 +258,6 @@ void AddKCSByte(Pulses& pulses, std::uint8_t byte)
 
 TEST_F(ColourCommands, AKCSDecodingThatFailsHalfWayKeepsTheBarsItColoured)
 {
-    SKIP_WITHOUT_LIBRARY_COLOURS();
     Pulses pulses;
     AddKCSByte(pulses, 0x00);
     AddKCSByte(pulses, 0xFF);
@@ -295,7 +278,6 @@ TEST_F(ColourCommands, AKCSDecodingThatFailsHalfWayKeepsTheBarsItColoured)
 
 TEST_F(ColourCommands, SavedColoursComeBackWhenLoaded)
 {
-    SKIP_WITHOUT_LIBRARY_COLOURS();
     const auto window = OpenedEvenCSW(130);
     for (std::uint32_t bar = 0; bar < 130; ++bar) {
         window->SetColourToPoints({bar, bar + 1}, static_cast<TColor>(bar * 0x010203));
@@ -315,7 +297,6 @@ TEST_F(ColourCommands, SavedColoursComeBackWhenLoaded)
 
 TEST_F(ColourCommands, LoadingWithoutAColoursFileChangesNothing)
 {
-    SKIP_WITHOUT_LIBRARY_COLOURS();
     const auto window = OpenedEvenCSW(60);
     window->SetColourToPoints({5, 9}, grey);
     const auto before = Colours(*window);

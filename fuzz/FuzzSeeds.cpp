@@ -61,6 +61,78 @@ void WriteWAVSeeds(const fs::path& folder)
                        DataChunk(NonZeroSamples(33)), OtherChunk("cue ", 6)})));
 }
 
+void WriteTZXSeeds(const fs::path& folder)
+{
+    Bytes header;
+    AppendText(header, "ZXTape!");
+    header.push_back(0x1A);
+    header.push_back(1);
+    header.push_back(20);
+    Write(folder, "tzx_opening", "header", header);
+
+    Bytes blocks = header;
+    blocks.push_back(0x12); // pure tone
+    AppendUInt16LE(blocks, 2168);
+    AppendUInt16LE(blocks, 3223);
+    blocks.push_back(0x13); // pulse sequence
+    blocks.push_back(2);
+    AppendUInt16LE(blocks, 667);
+    AppendUInt16LE(blocks, 735);
+    blocks.push_back(0x14); // pure data
+    AppendUInt16LE(blocks, 855);
+    AppendUInt16LE(blocks, 1710);
+    blocks.push_back(8);
+    AppendUInt16LE(blocks, 1000);
+    AppendUInt24LE(blocks, 3);
+    blocks.insert(blocks.end(), {0xFF, 0x12, 0xED});
+    blocks.push_back(0x11); // turbo data
+    for (const std::uint16_t value : {2168, 667, 735, 855, 1710, 3223}) {
+        AppendUInt16LE(blocks, value);
+    }
+    blocks.push_back(6);
+    AppendUInt16LE(blocks, 0);
+    AppendUInt24LE(blocks, 2);
+    blocks.insert(blocks.end(), {0x00, 0x80});
+    blocks.push_back(0x20); // pause
+    AppendUInt16LE(blocks, 0);
+    blocks.push_back(0x2A); // stop if 48K
+    AppendUInt32LE(blocks, 0);
+    blocks.push_back(0x2B); // signal level
+    AppendUInt32LE(blocks, 1);
+    blocks.push_back(1);
+    blocks.push_back(0x30); // text description
+    blocks.push_back(4);
+    AppendText(blocks, "seed");
+    Write(folder, "tzx_opening", "blocks", blocks);
+}
+
+Bytes Gzipped(const Bytes& data)
+{
+    z_stream stream{};
+    deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY);
+    Bytes out(deflateBound(&stream, static_cast<uLong>(data.size())) + 32);
+    stream.next_in = const_cast<Bytef*>(data.data());
+    stream.avail_in = static_cast<uInt>(data.size());
+    stream.next_out = out.data();
+    stream.avail_out = static_cast<uInt>(out.size());
+    deflate(&stream, Z_FINISH);
+    out.resize(stream.total_out);
+    deflateEnd(&stream);
+    return out;
+}
+
+// The colours of the 64 points of the loading target's pulse file: a count, then a colour each.
+void WritePointColourSeeds(const fs::path& folder)
+{
+    Bytes colours;
+    AppendUInt32LE(colours, 64);
+    for (std::uint32_t point = 0; point < 64; ++point) {
+        AppendUInt32LE(colours, point < 20 ? 0x00FFFF : (point % 2 == 0 ? 0x0000FF : 0xFF0000));
+    }
+    Write(folder, "point_colours_loading", "plain", colours);
+    Write(folder, "point_colours_loading", "gzip", Gzipped(colours));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -73,5 +145,7 @@ int main(int argc, char** argv)
     WriteCSWSeeds(folder);
     WriteTAPSeeds(folder);
     WriteWAVSeeds(folder);
+    WriteTZXSeeds(folder);
+    WritePointColourSeeds(folder);
     return 0;
 }

@@ -36,6 +36,13 @@ void WriteCSWSeeds(const fs::path& folder)
     Write(folder, "csw_opening", "v2_extension", signed2.Build());
     Write(folder, "csw_opening", "v2_zrle", CSW2File(somePulses, cswZRLE).Build());
 
+    // Encoder outputs: counts that match and counts that are off, with and without an extension.
+    Write(folder, "csw_header_rewrite", "rle", CSW2File(somePulses).Build());
+    CSWFile offByThree = CSW2File(somePulses, cswZRLE);
+    offByThree.declaredPulses = static_cast<std::uint32_t>(somePulses.size() - 3);
+    Write(folder, "csw_header_rewrite", "zrle_off_by_three", offByThree.Build());
+    Write(folder, "csw_header_rewrite", "extension", signed2.Build());
+
     // The Z-RLE target compresses everything after the header itself.
     CSWFile zrle = CSW2File(somePulses, cswZRLE);
     zrle.pulseData = RLEData(somePulses);

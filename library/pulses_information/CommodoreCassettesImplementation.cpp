@@ -6,8 +6,6 @@
 #include "pulses_information/PulseColours.h"
 #include "pulses_information/PulseQuerying.h"
 
-#include <stdexcept>
-
 namespace PulsesInformation_ns::SpecificComputers_ns {
 
 namespace {
@@ -64,11 +62,7 @@ std::string CommodoreCassettesImplementation::CouplePulses(PulseIterator first, 
         MeanWaveValuesData shortWaves{};
         MeanWaveValuesData mediumWaves{};
         MeanWaveValuesData longWaves{};
-        const std::string failure =
-            meanValueFinding->Find3WaveMeans({position, end}, shortWaves, mediumWaves, longWaves);
-        if (!failure.empty()) {
-            throw std::runtime_error(failure);
-        }
+        ThrowIfFailed(meanValueFinding->Find3WaveMeans({position, end}, shortWaves, mediumWaves, longWaves));
         pulseQuerying->SetExpectedThreeLengths(shortWaves.lengthInSamples, mediumWaves.lengthInSamples,
                                                longWaves.lengthInSamples);
         do {

@@ -12,8 +12,6 @@ namespace {
 
 using FileInformation_ns::fileInformation;
 
-constexpr int dataBitsPerByte = 8;
-
 AcornCassettesImplementation acornCassettesObject;
 
 bool IsLongWave(std::int32_t length)

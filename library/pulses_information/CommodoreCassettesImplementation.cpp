@@ -12,7 +12,6 @@ namespace {
 
 using FileInformation_ns::fileInformation;
 
-constexpr int dataBitsPerByte = 8;
 // Every bit and the byte start mark are a pair of waves.
 constexpr std::ptrdiff_t pairWaves = 2;
 

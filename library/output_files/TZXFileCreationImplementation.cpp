@@ -1,7 +1,6 @@
 #include "output_files/TZXFileCreationImplementation.h"
 
 #include "file_information/GetTStatesPerSample.h"
-#include "file_information/PointColourConstIterator.h"
 #include "output_files/TStatesField.h"
 #include "output_files/TZXDataBlockCreation.h"
 #include "pulses_information/MeanValueFinding.h"
@@ -17,7 +16,6 @@ namespace OutputFileCreation_ns {
 
 namespace {
 
-using FileInformation_ns::PointColourConstIterator;
 using TZXFormat_ns::stopIf48KBlockId;
 using TZXFormat_ns::stopTheTapeBlockId;
 
@@ -64,9 +62,7 @@ std::ptrdiff_t PulseCount(const TZXFileCreation::PulseIteratorsPair& range)
 
 void RequireColour(const TZXFileCreation::PulseIteratorsPair& range, TColor colour, const char* message)
 {
-    const auto coloured = PulsesInformation_ns::pulseFinding->SkipColouredPoints(
-        PointColourConstIterator(range.first), PointColourConstIterator(range.second), colour);
-    if (coloured != PulseCount(range)) {
+    if (PulsesInformation_ns::SkipColouredPulses(range.first, range.second, colour) != PulseCount(range)) {
         throw std::runtime_error(message);
     }
 }

@@ -28,9 +28,9 @@ constexpr const char* syncPulsesNot2Message = "Number of sync. pulses is not 2";
 constexpr const char* pilotOrSyncTooLongMessage = "Pulse length too long for chunk 11";
 constexpr const char* pauseTooLongMessage = "Pause after the data is longer than 65535 milliseconds";
 
-constexpr std::int32_t mostCarrierPulses = 65535;
+constexpr std::int32_t mostCarrierPulses = TZXFormat_ns::largestWordField;
 constexpr std::int32_t syncPulses = 2;
-constexpr std::int32_t longestPauseMilliseconds = 65535;
+constexpr std::int32_t longestPauseMilliseconds = TZXFormat_ns::largestWordField;
 
 // A data section and its gap as the analysis reads them; startSeconds is added to the pause.
 struct AnalysedSection {

@@ -26,7 +26,7 @@ constexpr std::uint8_t turboSpeedDataBlockId = 0x11;
 constexpr std::uint8_t pureToneBlockId = 0x12;
 constexpr std::uint8_t pulseSequenceBlockId = 0x13;
 constexpr std::uint8_t pureDataBlockId = 0x14;
-constexpr std::uint8_t pauseBlockId = 0x20;
+constexpr std::uint8_t pauseBlockId = stopTheTapeBlockId; // a pause of 0 stops the tape
 constexpr std::uint8_t signalLevelBlockId = 0x2B;
 constexpr std::uint8_t textDescriptionBlockId = 0x30;
 

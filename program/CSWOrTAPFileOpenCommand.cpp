@@ -1,0 +1,38 @@
+#include "program/CSWOrTAPFileOpenCommand.h"
+
+#include "program/TuserInterface.h"
+#include "program/UserInteraction.h"
+
+namespace Commands_ns {
+
+QString CSWOrTAPFileOpenCommand::ChooseInputFile()
+{
+    const QString path = GetUserInteraction().ChoosePulseFile();
+    if (!path.isEmpty()) {
+        userInterface->ResetDisplayForNewFile();
+    }
+    return path;
+}
+
+void CSWOrTAPFileOpenCommand::Execute()
+{
+    userInterface->setEnabled(false);
+    RunGuarded([this] {
+        const QString path = ChooseInputFile();
+        if (path.isEmpty()) {
+            return;
+        }
+        const std::string result = CopyResult(function(WideText(path)));
+        if (!result.empty()) {
+            userInterface->HideFileSummary();
+            userInterface->ClearPulsesChart();
+            throw Exception(result);
+        }
+        GetUserInteraction().Beep();
+        userInterface->ShowOpenedFile(IsTAPExtention(GetExtention(path)));
+    });
+    userInterface->setEnabled(true);
+    userInterface->FocusOpenFileButton();
+}
+
+} // namespace Commands_ns

@@ -1,0 +1,196 @@
+#include "program/PagedBarChart.h"
+
+#include "program/ColourConversion.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int leftMargin = 50;
+constexpr int rightMargin = 12;
+constexpr int bottomMargin = 24;
+constexpr int markHeight = 16;
+
+} // namespace
+
+PagedBarChart::PagedBarChart(QWidget* parent) : QWidget(parent)
+{
+    setAutoFillBackground(true);
+    QPalette background = palette();
+    background.setColor(QPalette::Window, Qt::white);
+    setPalette(background);
+}
+
+void PagedBarChart::SetTitle(const QString& text)
+{
+    title = text;
+}
+
+void PagedBarChart::SetTopAxisTitle(const QString& text)
+{
+    topAxisTitle = text;
+}
+
+void PagedBarChart::SetBarWidth(int pixels)
+{
+    barWidth = pixels;
+}
+
+void PagedBarChart::SetFixedVerticalMaximum(double maximum)
+{
+    fixedMaximum = maximum;
+    update();
+}
+
+void PagedBarChart::SetAutomaticVerticalMaximum()
+{
+    fixedMaximum.reset();
+    update();
+}
+
+void PagedBarChart::AppendBar(std::int32_t value, TColor colour)
+{
+    values.push_back(value);
+    colours.push_back(colour);
+}
+
+void PagedBarChart::AppendBar(std::int32_t x, std::int32_t value, TColor colour)
+{
+    xValues.resize(values.size(), 0);
+    xValues.push_back(x);
+    AppendBar(value, colour);
+}
+
+void PagedBarChart::Clear()
+{
+    values.clear();
+    colours.clear();
+    xValues.clear();
+    page = 1;
+    update();
+}
+
+std::int32_t PagedBarChart::XValue(std::uint32_t bar) const
+{
+    return bar < xValues.size() ? xValues[bar] : static_cast<std::int32_t>(bar);
+}
+
+int PagedBarChart::PageCount() const
+{
+    const std::size_t pages = (values.size() + pointsPerPage - 1) / pointsPerPage;
+    return static_cast<int>(std::max<std::size_t>(pages, 1));
+}
+
+void PagedBarChart::SetPage(int requested)
+{
+    const int held = std::clamp(requested, 1, PageCount());
+    if (held == page) {
+        return;
+    }
+    page = held;
+    update();
+    emit pageChanged(page);
+}
+
+std::uint32_t PagedBarChart::FirstBarOfPage() const
+{
+    return static_cast<std::uint32_t>(page - 1) * pointsPerPage;
+}
+
+QRect PagedBarChart::PlotArea() const
+{
+    const int top = 2 * fontMetrics().height() + markHeight + 8;
+    return QRect(leftMargin, top, std::max(width() - leftMargin - rightMargin, pointsPerPage),
+                 std::max(height() - top - bottomMargin, 1));
+}
+
+double PagedBarChart::ShownMaximum() const
+{
+    if (fixedMaximum) {
+        return *fixedMaximum;
+    }
+    const std::uint32_t first = FirstBarOfPage();
+    const std::uint32_t end = std::min<std::uint32_t>(first + pointsPerPage, BarCount());
+    std::int32_t largest = 0;
+    for (std::uint32_t bar = first; bar < end; ++bar) {
+        largest = std::max(largest, values[bar]);
+    }
+    return largest > 0 ? largest : 1;
+}
+
+QRect PagedBarChart::BarRectangle(int slot, std::int32_t value) const
+{
+    const QRect plot = PlotArea();
+    const double slotWidth = static_cast<double>(plot.width()) / pointsPerPage;
+    const int widthOfBar = std::max(1, std::min(barWidth, static_cast<int>(slotWidth)));
+    const int centre = plot.left() + static_cast<int>(slotWidth * (slot + 0.5));
+    const double fraction = std::clamp(static_cast<double>(value) / ShownMaximum(), 0.0, 1.0);
+    const int barHeight = static_cast<int>(fraction * plot.height() + 0.5);
+    return QRect(centre - widthOfBar / 2, plot.bottom() + 1 - barHeight, widthOfBar, barHeight);
+}
+
+std::optional<std::uint32_t> PagedBarChart::BarAt(const QPoint& position) const
+{
+    const std::uint32_t first = FirstBarOfPage();
+    for (int slot = 0; slot < pointsPerPage; ++slot) {
+        const std::uint32_t bar = first + static_cast<std::uint32_t>(slot);
+        if (bar >= BarCount()) {
+            break;
+        }
+        if (BarRectangle(slot, values[bar]).contains(position)) {
+            return bar;
+        }
+    }
+    return std::nullopt;
+}
+
+void PagedBarChart::mousePressEvent(QMouseEvent* event)
+{
+    if (const auto bar = BarAt(event->position().toPoint())) {
+        emit barClicked(*bar, event->button());
+    }
+    QWidget::mousePressEvent(event);
+}
+
+void PagedBarChart::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const QRect plot = PlotArea();
+    const int lineHeight = fontMetrics().height();
+
+    painter.setPen(Qt::black);
+    painter.drawText(QRect(0, 2, width(), lineHeight), Qt::AlignHCenter, title);
+    painter.drawText(QRect(0, 2 + lineHeight, width(), lineHeight), Qt::AlignHCenter, topAxisTitle);
+    painter.drawText(QRect(0, 2, width() - rightMargin, lineHeight), Qt::AlignRight,
+                     QStringLiteral("Page %1 of %2").arg(page).arg(PageCount()));
+
+    painter.drawLine(plot.bottomLeft(), plot.bottomRight());
+    painter.drawLine(plot.bottomLeft(), plot.topLeft());
+    const double maximum = ShownMaximum();
+    painter.drawText(QRect(0, plot.top() - lineHeight / 2, leftMargin - 4, lineHeight), Qt::AlignRight,
+                     QString::number(maximum, 'g', 10));
+    painter.drawText(QRect(0, plot.bottom() - lineHeight / 2, leftMargin - 4, lineHeight), Qt::AlignRight,
+                     QStringLiteral("0"));
+
+    const std::uint32_t first = FirstBarOfPage();
+    const double slotWidth = static_cast<double>(plot.width()) / pointsPerPage;
+    for (int slot = 0; slot < pointsPerPage; ++slot) {
+        const std::uint32_t bar = first + static_cast<std::uint32_t>(slot);
+        if (bar >= BarCount()) {
+            break;
+        }
+        const QRect rectangle = BarRectangle(slot, values[bar]);
+        painter.fillRect(rectangle, ToQColor(colours[bar]));
+        const int slotLeft = plot.left() + static_cast<int>(slotWidth * slot);
+        const QRect slotText(slotLeft - 10, 0, static_cast<int>(slotWidth) + 20, lineHeight);
+        painter.drawText(slotText.translated(0, rectangle.top() - lineHeight - 1), Qt::AlignHCenter,
+                         QString::number(values[bar]));
+        if (slot % 2 == 0) {
+            painter.drawText(slotText.translated(0, plot.bottom() + 3), Qt::AlignHCenter,
+                             QString::number(XValue(bar)));
+        }
+    }
+}

@@ -1,0 +1,74 @@
+// A bar chart that shows its bars 50 to a page: one value and one colour per bar, and for a
+// histogram an x value per bar. Appending or colouring bars repaints nothing; only the
+// current page is drawn, when the widget is next painted.
+#pragma once
+
+#include "velmarra/exports.h"
+
+#include <QWidget>
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+class PagedBarChart : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr int pointsPerPage = 50;
+
+    explicit PagedBarChart(QWidget* parent = nullptr);
+
+    void SetTitle(const QString& text);
+    void SetTopAxisTitle(const QString& text);
+    void SetBarWidth(int pixels);
+    int BarWidth() const { return barWidth; }
+
+    // A vertical axis from 0 to maximum, or from 0 to the largest value of the shown page.
+    void SetFixedVerticalMaximum(double maximum);
+    void SetAutomaticVerticalMaximum();
+    std::optional<double> FixedVerticalMaximum() const { return fixedMaximum; }
+
+    void AppendBar(std::int32_t value, TColor colour);
+    void AppendBar(std::int32_t x, std::int32_t value, TColor colour);
+    // Removes every bar and goes back to page 1 without signalling a page change.
+    void Clear();
+
+    std::uint32_t BarCount() const { return static_cast<std::uint32_t>(values.size()); }
+    std::int32_t Value(std::uint32_t bar) const { return values[bar]; }
+    std::int32_t XValue(std::uint32_t bar) const;
+    TColor BarColour(std::uint32_t bar) const { return colours[bar]; }
+    void SetBarColour(std::uint32_t bar, TColor colour) { colours[bar] = colour; }
+
+    int Page() const { return page; }
+    int PageCount() const;
+    // Held within 1 and the page count; signals pageChanged only when the page really changes.
+    void SetPage(int requested);
+
+    // The bar drawn at a point of the widget, if any.
+    std::optional<std::uint32_t> BarAt(const QPoint& position) const;
+    // Where the bar of that slot of the page is drawn (also for a slot without a bar).
+    QRect BarRectangle(int slot, std::int32_t value) const;
+
+signals:
+    void pageChanged(int page);
+    void barClicked(std::uint32_t bar, Qt::MouseButton button);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    QRect PlotArea() const;
+    double ShownMaximum() const;
+    std::uint32_t FirstBarOfPage() const;
+
+    std::vector<std::int32_t> values;
+    std::vector<TColor> colours;
+    std::vector<std::int32_t> xValues;
+    int page = 1;
+    int barWidth = 9;
+    std::optional<double> fixedMaximum;
+    QString title;
+    QString topAxisTitle;
+};

@@ -1,0 +1,17 @@
+#include "program/PulsesChartTimeUpdateCommand.h"
+
+#include "frame/ConvertSecondsToViewingFormat.h"
+#include "program/TuserInterface.h"
+
+namespace Commands_ns {
+
+void PulsesChartTimeUpdateCommand::Execute()
+{
+    userInterface->setEnabled(false);
+    const double seconds = function(static_cast<std::uint32_t>(userInterface->GetFirstPointOfPage()));
+    userInterface->SetTimeLabel(
+        QString::fromStdU16String(GlobalTypes_ns::ConvertSecondsToViewingFormat(seconds).GetText()));
+    userInterface->setEnabled(true);
+}
+
+} // namespace Commands_ns

@@ -1,0 +1,17 @@
+#include "program/UserInteraction.h"
+
+namespace {
+
+UserInteraction* currentInteraction = nullptr;
+
+} // namespace
+
+UserInteraction& GetUserInteraction()
+{
+    return *currentInteraction;
+}
+
+void SetUserInteraction(UserInteraction* interaction)
+{
+    currentInteraction = interaction;
+}

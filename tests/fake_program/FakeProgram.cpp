@@ -17,6 +17,17 @@ void Reset()
 
 using FakeProgram_ns::Program;
 
+namespace {
+
+void Paint(FileInformation_ns::FileInformationTypes::PulsesRange range, TColor colour)
+{
+    for (std::uint32_t point = range.firstPoint; point < range.endPoint; ++point) {
+        Program().barColours.at(point) = colour;
+    }
+}
+
+} // namespace
+
 namespace UserInterfaceFacade_ns::UIFacade {
 
 void StartSavingPointColours()
@@ -51,15 +62,19 @@ TColor GetPointColour(std::uint32_t point)
 
 void SetColourToPoints(FileInformation_ns::FileInformationTypes::PulsesRange range, TColor colour)
 {
-    for (std::uint32_t point = range.firstPoint; point < range.endPoint; ++point) {
-        Program().barColours.at(point) = colour;
-    }
+    Program().rangeColourings.push_back({range, colour});
+    Paint(range, colour);
 }
 
 void SetColourSequenceToPoints(std::uint32_t startPoint, const ColourAndLength* first, const ColourAndLength* last)
 {
+    auto& program = Program();
+    if (program.onSetColourSequenceToPoints) {
+        program.onSetColourSequenceToPoints();
+    }
+    program.colourSequences.push_back({startPoint, {first, last}});
     for (; first != last; ++first) {
-        SetColourToPoints({startPoint, startPoint + first->length}, first->colour);
+        Paint({startPoint, startPoint + first->length}, first->colour);
         startPoint += first->length;
     }
 }

@@ -1,6 +1,6 @@
 // Stand-ins for the exports whose services are still being written: each does nothing and
 // answers success, so that the program can bind every export. Delete this file once the real
-// colour-coding, TZX and CSW-creation exports are in the library.
+// TZX and CSW-creation exports are in the library.
 #include "velmarra/exports.h"
 
 namespace {
@@ -11,29 +11,6 @@ const char* NothingDone()
 }
 
 } // namespace
-
-namespace PulsesInformation_ns::PulseColourSettingProxy {
-
-void ColourPulsesCarrierTone(FileInformationTypes::PulsesRange) {}
-void ColourPulsesGap(FileInformationTypes::PulsesRange) {}
-void ColourPulsesDataStartMark(FileInformationTypes::PulsesRange) {}
-void ColourPulsesDataEndMark(FileInformationTypes::PulsesRange) {}
-void ColourPulsesRowOfPulses(FileInformationTypes::PulsesRange) {}
-void ColourPulsesSpecialColour(FileInformationTypes::PulsesRange, TColor) {}
-const char* CouplePulsesSpectrum(FileInformationTypes::PulsesRange) { return NothingDone(); }
-const char* CouplePulsesEnterprise(FileInformationTypes::PulsesRange) { return NothingDone(); }
-const char* CouplePulsesZX81(FileInformationTypes::PulsesRange) { return NothingDone(); }
-const char* CouplePulsesCommodore(FileInformationTypes::PulsesRange) { return NothingDone(); }
-const char* CouplePulsesKCS(FileInformationTypes::PulsesRange) { return NothingDone(); }
-const char* CouplePulsesBBC1200(FileInformationTypes::PulsesRange) { return NothingDone(); }
-const char* CouplePulsesAtom300(FileInformationTypes::PulsesRange) { return NothingDone(); }
-const char* CouplePulsesAtom1200(FileInformationTypes::PulsesRange) { return NothingDone(); }
-const char* CouplePulsesMSX(FileInformationTypes::PulsesRange) { return NothingDone(); }
-const char* CouplePulsesDragon(FileInformationTypes::PulsesRange) { return NothingDone(); }
-const char* SavePointColours() { return NothingDone(); }
-const char* LoadPointColours() { return NothingDone(); }
-
-} // namespace PulsesInformation_ns::PulseColourSettingProxy
 
 namespace OutputFileCreation_ns::TZXFileCreationProxy {
 

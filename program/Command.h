@@ -3,6 +3,8 @@
 
 #include "program/Exception.h"
 
+#include <QString>
+
 #include <exception>
 #include <string>
 
@@ -31,6 +33,17 @@ protected:
 
     // The library's result text, copied at once: the library reuses its buffer on the next call.
     static std::string CopyResult(const char* result) { return result; }
+
+    // The UTF-16 text that the library takes; valid while the string lives.
+    static const char16_t* WideText(const QString& text) { return reinterpret_cast<const char16_t*>(text.utf16()); }
+
+    // A result text that is not empty is a failure, raised with that text.
+    static void RaiseIfFailed(const char* result)
+    {
+        if (const std::string text = CopyResult(result); !text.empty()) {
+            throw Exception(text);
+        }
+    }
 };
 
 } // namespace CommandPattern_ns

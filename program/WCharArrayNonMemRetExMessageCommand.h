@@ -3,8 +3,6 @@
 
 #include "program/Command.h"
 
-#include <QString>
-
 namespace CommandPattern_ns {
 
 class WCharArrayNonMemRetExMessageCommand : public Command {
@@ -15,9 +13,6 @@ public:
 
 protected:
     ~WCharArrayNonMemRetExMessageCommand() = default;
-
-    // The UTF-16 text that the library takes; valid while the string lives.
-    static const char16_t* WideText(const QString& text) { return reinterpret_cast<const char16_t*>(text.utf16()); }
 
     Function function;
 };

@@ -1,6 +1,6 @@
 // Stand-ins for the exports whose services are still being written: each does nothing and
 // answers success, so that the program can bind every export. Delete this file once the real
-// TZX and CSW-creation exports are in the library.
+// decoder, TZX and CSW-creation exports are in the library.
 #include "velmarra/exports.h"
 
 namespace {
@@ -11,6 +11,19 @@ const char* NothingDone()
 }
 
 } // namespace
+
+namespace PulsesInformation_ns::PulseColourSettingProxy {
+
+const char* CouplePulsesZX81(FileInformationTypes::PulsesRange) { return NothingDone(); }
+const char* CouplePulsesCommodore(FileInformationTypes::PulsesRange) { return NothingDone(); }
+const char* CouplePulsesKCS(FileInformationTypes::PulsesRange) { return NothingDone(); }
+const char* CouplePulsesBBC1200(FileInformationTypes::PulsesRange) { return NothingDone(); }
+const char* CouplePulsesAtom300(FileInformationTypes::PulsesRange) { return NothingDone(); }
+const char* CouplePulsesAtom1200(FileInformationTypes::PulsesRange) { return NothingDone(); }
+const char* CouplePulsesMSX(FileInformationTypes::PulsesRange) { return NothingDone(); }
+const char* CouplePulsesDragon(FileInformationTypes::PulsesRange) { return NothingDone(); }
+
+} // namespace PulsesInformation_ns::PulseColourSettingProxy
 
 namespace OutputFileCreation_ns::TZXFileCreationProxy {
 

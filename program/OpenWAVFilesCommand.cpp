@@ -36,7 +36,12 @@ private:
 
 std::string OpenWAVFilesCommand::GetApplicationTitle()
 {
-    const QString name = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+    return TitleOfProgramFile(QCoreApplication::applicationFilePath());
+}
+
+std::string OpenWAVFilesCommand::TitleOfProgramFile(const QString& path)
+{
+    const QString name = QFileInfo(path).completeBaseName();
     return (name.left(1) + name.mid(1).toLower()).toStdString();
 }
 

@@ -7,6 +7,8 @@
 #include "program/Command.h"
 #include "program/ImportsHandlerForUI.h"
 
+#include <QString>
+
 #include <cstdint>
 #include <string>
 
@@ -20,8 +22,10 @@ public:
 
     void Execute() override;
 
-    // The program file's name without its extension, every character after the first in lower case.
+    // The name of the conversion lock: the title of the running program's file.
     static std::string GetApplicationTitle();
+    // A program file's name without its extension, every character after the first in lower case.
+    static std::string TitleOfProgramFile(const QString& path);
     static std::int16_t GetLowFrequencyFilter();
     static std::int16_t GetHighFrequencyFilter();
 

@@ -1,5 +1,6 @@
 #include "platform/NamedMutex.h"
 #include "support/LockHoldingChild.h"
+#include "support/ScopedEnvironmentVariable.h"
 #include "support/TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
@@ -7,49 +8,21 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
-#include <cstdlib>
 #include <optional>
 
 using Platform_ns::NamedMutex;
 using TestSupport_ns::LockHoldingChild;
+using TestSupport_ns::ScopedEnvironmentVariable;
 using TestSupport_ns::TemporaryDirectory;
 
 namespace {
 
 const std::string lockName = "Vel_marra";
 
-// Sets an environment variable for the length of one test.
-class ScopedVariable {
-public:
-    ScopedVariable(const char* name, const std::optional<std::string>& value) : name(name)
-    {
-        if (const char* old = std::getenv(name)) {
-            previous = old;
-        }
-        if (value) {
-            setenv(name, value->c_str(), 1);
-        } else {
-            unsetenv(name);
-        }
-    }
-    ~ScopedVariable()
-    {
-        if (previous) {
-            setenv(name, previous->c_str(), 1);
-        } else {
-            unsetenv(name);
-        }
-    }
-
-private:
-    const char* name;
-    std::optional<std::string> previous;
-};
-
 class NamedMutexTest : public testing::Test {
 protected:
     TemporaryDirectory folder;
-    ScopedVariable runtimeFolder{"XDG_RUNTIME_DIR", folder.Path("").string()};
+    ScopedEnvironmentVariable runtimeFolder{"XDG_RUNTIME_DIR", folder.Path("").string()};
 };
 
 } // namespace
@@ -148,10 +121,10 @@ TEST_F(NamedMutexTest, DirectoryAtTheLockPathIsRefused)
 TEST(NamedMutexFallback, WithoutARuntimeFolderTheTemporaryFolderHoldsAPerUserFile)
 {
     TemporaryDirectory folder;
-    const ScopedVariable temporaryFolder("TMPDIR", folder.Path("").string());
+    const ScopedEnvironmentVariable temporaryFolder("TMPDIR", folder.Path("").string());
     for (const std::optional<std::string>& runtime : {std::optional<std::string>{}, std::optional<std::string>{""},
                                                       std::optional<std::string>{"relative/folder"}}) {
-        const ScopedVariable runtimeFolder("XDG_RUNTIME_DIR", runtime);
+        const ScopedEnvironmentVariable runtimeFolder("XDG_RUNTIME_DIR", runtime);
         const auto expected = folder.Path("Vel_marra-" + std::to_string(geteuid()) + ".lock");
         EXPECT_EQ(NamedMutex::LockFilePath(lockName), expected);
         NamedMutex mutex;

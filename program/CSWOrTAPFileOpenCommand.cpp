@@ -22,14 +22,7 @@ void CSWOrTAPFileOpenCommand::Execute()
         if (path.isEmpty()) {
             return;
         }
-        const std::string result = CopyResult(function(WideText(path)));
-        if (!result.empty()) {
-            userInterface->HideFileSummary();
-            userInterface->ClearPulsesChart();
-            throw Exception(result);
-        }
-        GetUserInteraction().Beep();
-        userInterface->ShowOpenedFile(IsTAPExtention(GetExtention(path)));
+        OpenAndShowFile(function, path);
     });
     userInterface->setEnabled(true);
     userInterface->FocusOpenFileButton();

@@ -31,16 +31,14 @@ protected:
         }
     }
 
-    // The library's result text, copied at once: the library reuses its buffer on the next call.
-    static std::string CopyResult(const char* result) { return result; }
-
     // The UTF-16 text that the library takes; valid while the string lives.
     static const char16_t* WideText(const QString& text) { return reinterpret_cast<const char16_t*>(text.utf16()); }
 
-    // A result text that is not empty is a failure, raised with that text.
+    // A result text that is not empty is a failure, raised with that text. Copied at once: the
+    // library reuses its result buffer on its next call.
     static void RaiseIfFailed(const char* result)
     {
-        if (const std::string text = CopyResult(result); !text.empty()) {
+        if (const std::string text = result; !text.empty()) {
             throw Exception(text);
         }
     }

@@ -1,5 +1,11 @@
 #include "program/ExtentionsMixIn.h"
 
+#include "program/Exception.h"
+#include "program/TuserInterface.h"
+#include "program/UserInteraction.h"
+
+#include <string>
+
 namespace Commands_ns {
 
 QString ExtentionsMixIn::GetExtention(const QString& path)
@@ -10,6 +16,20 @@ QString ExtentionsMixIn::GetExtention(const QString& path)
 bool ExtentionsMixIn::IsTAPExtention(const QString& extention)
 {
     return extention.compare(QStringLiteral("TAP"), Qt::CaseInsensitive) == 0;
+}
+
+void ExtentionsMixIn::OpenAndShowFile(CommandPattern_ns::WCharArrayNonMemRetExMessageCommand::Function function,
+                                      const QString& path)
+{
+    // Copied at once: the library reuses its result buffer on its next call.
+    const std::string result = function(reinterpret_cast<const char16_t*>(path.utf16()));
+    if (!result.empty()) {
+        userInterface->HideFileSummary();
+        userInterface->ClearPulsesChart();
+        throw Exception(result);
+    }
+    GetUserInteraction().Beep();
+    userInterface->ShowOpenedFile(IsTAPExtention(GetExtention(path)));
 }
 
 } // namespace Commands_ns

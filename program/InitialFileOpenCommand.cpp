@@ -1,7 +1,6 @@
 #include "program/InitialFileOpenCommand.h"
 
 #include "program/TuserInterface.h"
-#include "program/UserInteraction.h"
 
 #include <QPushButton>
 
@@ -19,15 +18,7 @@ void InitialFileOpenCommand::Execute()
         userInterface->setEnabled(true);
         return;
     }
-    const QString path = GetCommandLineFilePath();
-    const std::string result = CopyResult(function(WideText(path)));
-    if (!result.empty()) {
-        userInterface->HideFileSummary();
-        userInterface->ClearPulsesChart();
-        throw Exception(result);
-    }
-    GetUserInteraction().Beep();
-    userInterface->ShowOpenedFile(IsTAPExtention(GetExtention(GetCommandLineFilePath())));
+    OpenAndShowFile(function, GetCommandLineFilePath());
 }
 
 } // namespace Commands_ns

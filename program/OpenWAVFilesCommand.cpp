@@ -78,7 +78,8 @@ void OpenWAVFilesCommand::ConvertFiles(const QStringList& files)
                                  .highFrequencyFilter = GetHighFrequencyFilter()},
                 .removePhaseShift = userInterface->removePhaseShiftCheckBox->isChecked(),
                 .creatorsSignature = userInterface->signatureEdit->text()};
-            const std::string result = CopyResult(function(
+            // Copied at once: the library reuses its result buffer on its next call.
+            const std::string result(function(
                 WideText(parameters.wavFileName), parameters.filterValues.lowFrequencyFilter,
                 parameters.filterValues.highFrequencyFilter, parameters.removePhaseShift,
                 WideText(parameters.creatorsSignature)));

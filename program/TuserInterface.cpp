@@ -26,6 +26,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QSignalBlocker>
 #include <QSlider>
@@ -158,6 +159,9 @@ TuserInterface::TuserInterface(const QStringList& arguments, QWidget* parent)
     setObjectName(QStringLiteral("userInterface"));
     setWindowTitle(QStringLiteral("Vel Marra"));
     setFixedSize(1095, 807);
+    if (const QScreen* shownOn = screen()) {
+        move(shownOn->availableGeometry().center() - rect().center());
+    }
 
     auto* layout = new QVBoxLayout(this);
     BuildStrip();

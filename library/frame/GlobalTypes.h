@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <numbers>
 
 namespace GlobalTypes_ns {
 
@@ -21,6 +22,9 @@ template <typename Result>
 struct nullary_function {
     using result_type = Result;
 };
+
+// A quarter of a full turn, in radians.
+inline constexpr double halfPi = std::numbers::pi * 0.5;
 
 // Seconds rounded half away from zero to whole milliseconds; saturates at the 32-bit range,
 // NaN gives 0.

@@ -24,14 +24,22 @@ public:
     {
         std::array<std::uint8_t, 2> bytes{};
         TypeConversion_ns::SplitUInt16LE(value, bytes.data());
-        Write(bytes);
+        Write(bytes.data(), bytes.size());
     }
 
     void WriteUInt32LE(std::uint32_t value) const
     {
         std::array<std::uint8_t, 4> bytes{};
         TypeConversion_ns::SplitUInt32LE(value, bytes.data());
-        Write(bytes);
+        Write(bytes.data(), bytes.size());
+    }
+
+    // The low three bytes of the value, as 24-bit length fields hold it.
+    void WriteUInt24LE(std::uint32_t value) const
+    {
+        std::array<std::uint8_t, 4> bytes{};
+        TypeConversion_ns::SplitUInt32LE(value, bytes.data());
+        Write(bytes.data(), 3);
     }
 
     // A read cut short by the end of the file leaves eof set and calls no callback; the value
@@ -45,10 +53,9 @@ public:
     }
 
 private:
-    template <std::size_t Count>
-    void Write(const std::array<std::uint8_t, Count>& bytes) const
+    void Write(const std::uint8_t* bytes, std::streamsize count) const
     {
-        stream->write(reinterpret_cast<const char*>(bytes.data()), Count);
+        stream->write(reinterpret_cast<const char*>(bytes), count);
         CheckForError();
     }
 

@@ -46,6 +46,14 @@ public:
     // the failure text.
     virtual std::string CouplePulsesSpectrum(PulseIteratorsPair range) const = 0;
     virtual std::string CouplePulsesEnterprise(PulseIteratorsPair range) const = 0;
+    virtual std::string CouplePulsesZX81(PulseIteratorsPair range) const = 0;
+    virtual std::string CouplePulsesCommodore(PulseIteratorsPair range) const = 0;
+    virtual std::string CouplePulsesKCS(PulseIteratorsPair range) const = 0;
+    virtual std::string CouplePulsesBBC1200(PulseIteratorsPair range) const = 0;
+    virtual std::string CouplePulsesAtom300(PulseIteratorsPair range) const = 0;
+    virtual std::string CouplePulsesAtom1200(PulseIteratorsPair range) const = 0;
+    virtual std::string CouplePulsesMSX(PulseIteratorsPair range) const = 0;
+    virtual std::string CouplePulsesDragon(PulseIteratorsPair range) const = 0;
 
     // Each raises std::runtime_error with its message.
     [[noreturn]] virtual void RaiseStartBitUnreadable() const = 0;

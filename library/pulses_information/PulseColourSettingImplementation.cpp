@@ -1,9 +1,12 @@
 #include "pulses_information/PulseColourSettingImplementation.h"
 
 #include "frame/ProgramCallbacks.h"
+#include "pulses_information/AcornCassettes.h"
+#include "pulses_information/CommodoreCassettes.h"
 #include "pulses_information/PointColoursFile.h"
 #include "pulses_information/PulseColours.h"
 #include "pulses_information/SpectrumCassettes.h"
+#include "pulses_information/ZX81Cassettes.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -36,6 +39,12 @@ void StepBitColour(TColor& colour, std::size_t step)
         const auto index = static_cast<std::size_t>(found - bitColours.begin());
         colour = bitColours[(index + step) % bitColours.size()];
     }
+}
+
+std::string CoupleAcornPulses(PulseColourSetting::PulseIteratorsPair range,
+                              const SpecificComputers_ns::AcornCassettesSettings& settings)
+{
+    return SpecificComputers_ns::acornCassettes->CouplePulses(range.first, range.second, settings);
 }
 
 } // namespace
@@ -100,6 +109,46 @@ std::string PulseColourSettingImplementation::CouplePulsesSpectrum(PulseIterator
 std::string PulseColourSettingImplementation::CouplePulsesEnterprise(PulseIteratorsPair range) const
 {
     return SpecificComputers_ns::spectrumCassettes->CouplePulses0To7(range.first, range.second);
+}
+
+std::string PulseColourSettingImplementation::CouplePulsesZX81(PulseIteratorsPair range) const
+{
+    return SpecificComputers_ns::zx81Cassettes->CouplePulses(range.first, range.second);
+}
+
+std::string PulseColourSettingImplementation::CouplePulsesCommodore(PulseIteratorsPair range) const
+{
+    return SpecificComputers_ns::commodoreCassettes->CouplePulses(range.first, range.second);
+}
+
+std::string PulseColourSettingImplementation::CouplePulsesKCS(PulseIteratorsPair range) const
+{
+    return CoupleAcornPulses(range, SpecificComputers_ns::kcsSettings);
+}
+
+std::string PulseColourSettingImplementation::CouplePulsesBBC1200(PulseIteratorsPair range) const
+{
+    return CoupleAcornPulses(range, SpecificComputers_ns::bbc1200Settings);
+}
+
+std::string PulseColourSettingImplementation::CouplePulsesAtom300(PulseIteratorsPair range) const
+{
+    return CoupleAcornPulses(range, SpecificComputers_ns::atom300Settings);
+}
+
+std::string PulseColourSettingImplementation::CouplePulsesAtom1200(PulseIteratorsPair range) const
+{
+    return CoupleAcornPulses(range, SpecificComputers_ns::atom1200Settings);
+}
+
+std::string PulseColourSettingImplementation::CouplePulsesMSX(PulseIteratorsPair range) const
+{
+    return CoupleAcornPulses(range, SpecificComputers_ns::msxSettings);
+}
+
+std::string PulseColourSettingImplementation::CouplePulsesDragon(PulseIteratorsPair range) const
+{
+    return CoupleAcornPulses(range, SpecificComputers_ns::dragonSettings);
 }
 
 void PulseColourSettingImplementation::RaiseStartBitUnreadable() const

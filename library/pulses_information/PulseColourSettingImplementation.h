@@ -20,6 +20,14 @@ public:
 
     std::string CouplePulsesSpectrum(PulseIteratorsPair range) const override;
     std::string CouplePulsesEnterprise(PulseIteratorsPair range) const override;
+    std::string CouplePulsesZX81(PulseIteratorsPair range) const override;
+    std::string CouplePulsesCommodore(PulseIteratorsPair range) const override;
+    std::string CouplePulsesKCS(PulseIteratorsPair range) const override;
+    std::string CouplePulsesBBC1200(PulseIteratorsPair range) const override;
+    std::string CouplePulsesAtom300(PulseIteratorsPair range) const override;
+    std::string CouplePulsesAtom1200(PulseIteratorsPair range) const override;
+    std::string CouplePulsesMSX(PulseIteratorsPair range) const override;
+    std::string CouplePulsesDragon(PulseIteratorsPair range) const override;
 
     [[noreturn]] void RaiseStartBitUnreadable() const override;
     [[noreturn]] void RaiseDataBitUnreadable() const override;

@@ -79,4 +79,44 @@ const char* LoadPointColours()
     return ImportsAndExports_ns::AnswerWithResultText([] { return pulseColourSetting->LoadPointColours(); });
 }
 
+const char* CouplePulsesZX81(FileInformationTypes::PulsesRange range)
+{
+    return CoupleChecked(range, &PulseColourSetting::CouplePulsesZX81);
+}
+
+const char* CouplePulsesCommodore(FileInformationTypes::PulsesRange range)
+{
+    return CoupleChecked(range, &PulseColourSetting::CouplePulsesCommodore);
+}
+
+const char* CouplePulsesKCS(FileInformationTypes::PulsesRange range)
+{
+    return CoupleChecked(range, &PulseColourSetting::CouplePulsesKCS);
+}
+
+const char* CouplePulsesBBC1200(FileInformationTypes::PulsesRange range)
+{
+    return CoupleChecked(range, &PulseColourSetting::CouplePulsesBBC1200);
+}
+
+const char* CouplePulsesAtom300(FileInformationTypes::PulsesRange range)
+{
+    return CoupleChecked(range, &PulseColourSetting::CouplePulsesAtom300);
+}
+
+const char* CouplePulsesAtom1200(FileInformationTypes::PulsesRange range)
+{
+    return CoupleChecked(range, &PulseColourSetting::CouplePulsesAtom1200);
+}
+
+const char* CouplePulsesMSX(FileInformationTypes::PulsesRange range)
+{
+    return CoupleChecked(range, &PulseColourSetting::CouplePulsesMSX);
+}
+
+const char* CouplePulsesDragon(FileInformationTypes::PulsesRange range)
+{
+    return CoupleChecked(range, &PulseColourSetting::CouplePulsesDragon);
+}
+
 } // namespace PulsesInformation_ns::PulseColourSettingProxy

@@ -10,7 +10,6 @@ constexpr const char* unsupportedCompressionMessage = "Not a supported compressi
 constexpr const char* flagBitsNotClearMessage = "Flags bits 1 to 7 are not 0";
 
 constexpr std::uint8_t polarityFlag = 0x01;
-constexpr std::uint8_t creatorSignatureFlagBit = 0x04;
 } // namespace
 
 CSWSoundFileInformationLayer::CSWSoundFileInformationLayer()

@@ -17,6 +17,11 @@ public:
     static constexpr std::size_t encodingApplicationLength = 16;
     static constexpr std::int32_t compressionRLE = 1;
     static constexpr std::int32_t compressionZRLE = 2;
+    // Flags bit of a version 2 header that announces the creator signature entry.
+    static constexpr std::uint8_t creatorSignatureFlagBit = 0x04;
+    // Header extension entry types: phase-shift information and the creator signature.
+    static constexpr std::uint8_t phaseShiftEntry = 1;
+    static constexpr std::uint8_t creatorSignatureEntry = 2;
 
     void ResetFileInformation() override;
 

@@ -16,8 +16,6 @@ constexpr std::size_t signatureLength = sizeof signature - 1;
 constexpr std::uint8_t terminator = 0x1A;
 constexpr std::size_t version1ReservedBytes = 3;
 constexpr std::size_t smallestHeaderExtension = 3;
-constexpr std::uint8_t phaseShiftEntry = 1;
-constexpr std::uint8_t creatorSignatureEntry = 2;
 
 constexpr bool IsPrintable(std::uint8_t byte)
 {

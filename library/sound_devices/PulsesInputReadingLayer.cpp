@@ -8,7 +8,6 @@ namespace SoundDevices_ns {
 namespace {
 constexpr const char* pulseTooLongMessage = "A pulse is longer than the allowed maximum";
 constexpr const char* tooManyPulsesMessage = "The maximum number of pulses has been exceeded";
-constexpr const char* incorrectNumberOfPulsesMessage = "Incorrect number of pulses by ";
 } // namespace
 
 void PulsesInputReadingLayer::ResetReading()

@@ -8,6 +8,9 @@
 
 namespace SoundDevices_ns {
 
+// The start of the message of a pulse count that differs from the declared one.
+inline constexpr const char* incorrectNumberOfPulsesMessage = "Incorrect number of pulses by ";
+
 class PulsesInputReadingLayer : public PulsesInputFileInformationLayer {
 public:
     void ResetReading() override;

@@ -187,7 +187,9 @@ TEST(StreamReferenceConvenience, WritesAndReadsLittleEndianValues)
     const StreamReferenceConvenience writer(output);
     writer.WriteUInt16LE(0xABCD);
     writer.WriteUInt32LE(0x12345678);
-    EXPECT_EQ(output.str(), std::string("\xCD\xAB\x78\x56\x34\x12"));
+    writer.WriteUInt24LE(0x01117000); // only the low three bytes
+    writer.WriteUInt24LE(0xFFFFFF);
+    EXPECT_EQ(output.str(), std::string("\xCD\xAB\x78\x56\x34\x12\x00\x70\x11\xFF\xFF\xFF", 12));
 
     std::istringstream input(std::string("\x78\x56\x34\x12\x01\x02", 6));
     errorCallbackCalls = 0;

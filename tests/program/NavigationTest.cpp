@@ -50,6 +50,24 @@ TEST_F(Navigation, EveryPageChangeShowsTheTimeOfItsFirstPulse)
     EXPECT_TRUE(window->isEnabled());
 }
 
+TEST_F(Navigation, AnErrorOfTheLibraryInsideAPageChangeIsShown)
+{
+    const auto window = OpenedWindow(120);
+    // The library's store no longer holds the chart's points once an opening has failed.
+    Interaction().pulseFiles.push_back(PathText(folder.WriteFile("broken.csw", {1, 2, 3})));
+    window->openCSWOrTAPFileButton->click();
+    for (int bar = 0; bar < 120; ++bar) {
+        window->EnterValueInChart(10);
+    }
+    window->EnableDataControls();
+    Interaction().Reset();
+    window->nextPage->click();
+    EXPECT_EQ(Interaction().messages, QStringList{"Point not in the file range"});
+    EXPECT_EQ(window->pulsesChart->Page(), 2);
+    EXPECT_TRUE(window->isEnabled());
+    EXPECT_TRUE(AllDataControlsEnabled(*window, true));
+}
+
 TEST_F(Navigation, GoesToThePageOfAPoint)
 {
     const auto window = OpenedWindow(120);

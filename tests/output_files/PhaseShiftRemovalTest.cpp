@@ -1,0 +1,171 @@
+#include "CSWCreationTestSupport.h"
+#include "fake_program/FakeProgram.h"
+#include "output_files/RemovePhaseShiftFromSamplesFile.h"
+#include "sound_devices/WAVSound.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace CSWCreationTestSupport_ns;
+using namespace WavTestSupport_ns;
+using OutputFileCreation_ns::CSWFileCreation;
+using TestSupport_ns::TemporaryDirectory;
+
+constexpr std::size_t headerLength = 44;
+
+long ProgressSteps()
+{
+    const auto& calls = FakeProgram_ns::Program().calls;
+    return std::count(calls.begin(), calls.end(), "StepProgressBar");
+}
+
+class PhaseShiftRemoval : public testing::Test {
+protected:
+    void SetUp() override { FakeProgram_ns::Reset(); }
+
+    // The samples file written for a recording of these sample bytes: its sample bytes.
+    Bytes ShiftedSamples(const Bytes& samples)
+    {
+        const auto wav = directory.WriteFile("tape.wav", PlainWav(samples));
+        const auto shifted = directory.Path("shifted.wav");
+        CSWFileCreation(Configuration(wav, true)).RemovePhaseShiftFromWAVFile(shifted);
+        const Bytes file = TemporaryDirectory::ReadFile(shifted);
+        const Bytes recording = PlainWav(samples);
+        EXPECT_EQ(Bytes(file.begin() + 8, file.begin() + headerLength),
+                  Bytes(recording.begin() + 8, recording.begin() + headerLength));
+        // The pad byte after an odd number of samples is left out, and the RIFF size says so.
+        EXPECT_EQ(UInt32At(file, 4) + 8, file.size());
+        return Bytes(file.begin() + headerLength, file.end());
+    }
+
+    TemporaryDirectory directory;
+};
+
+// Falling runs (peak down to trough) are written positive, rising runs negative, each sample s as
+// 127 * sqrt(1 - (s / 127)^2): 100 gives 78, 64 gives 110, 50 gives 117, 10 and 20 give 127 and
+// 126, 30 gives 123; 0 gives 127 and 127 gives 0.
+TEST_F(PhaseShiftRemoval, EachRunIsWrittenAsItsShiftedHalfWave)
+{
+    struct Case {
+        const char* name;
+        std::vector<int> samples;
+        Bytes expected;
+    };
+    const std::vector<Case> cases{
+        {"one falling and one rising run", {100, 50, 0, -50, -100, -50, 0, 50, 100},
+         {0xCE, 0xF5, 0xFF, 0xF5, 0xCE, 0x0B, 0x01, 0x0B, 0x32}},
+        {"a flat trough turns in its middle", {100, 0, -100, -100, -100, 0, 100},
+         {0xCE, 0xFF, 0xCE, 0xCE, 0x32, 0x01, 0x32}},
+        {"a flat stretch inside a falling run", {100, 50, 50, 0, -50}, {0xCE, 0xF5, 0xF5, 0xFF, 0xF5}},
+        // At the very end the same stretch is a turning point: its second half rises.
+        {"a flat stretch just before the end", {100, 50, 50, 0}, {0xCE, 0xF5, 0xF5, 0x01}},
+        {"a recording that begins by rising", {-100, -50, 0}, {0xCE, 0x0B, 0x01}},
+        {"four samples of 0", {0, 0, 0, 0}, {0xFF, 0xFF, 0x01, 0x01}},
+        {"five samples of 0", {0, 0, 0, 0, 0}, {0xFF, 0xFF, 0xFF, 0x01, 0x01}},
+        {"peaks only", {127, 127, 127}, {0x80, 0x80, 0x80}},
+        {"one sample", {50}, {0xF5}},
+        {"a flat end after a rising run", {10, 10, 10, 20, 30, 30, 30}, {0xFF, 0xFF, 0x01, 0x03, 0x05, 0x05, 0xFB}},
+        {"a square wave turns in the middle of each level",
+         {64, 64, 64, -64, -64, -64, -64, 64, 64, 64, 64, 64, -64, -64, -64, -64, -64, -64, 64, 64, 64, 64},
+         {0xEE, 0xEE, 0xEE, 0xEE, 0xEE, 0x12, 0x12, 0x12, 0x12, 0x12, 0xEE, 0xEE, 0xEE, 0xEE, 0xEE, 0x12, 0x12, 0x12,
+          0x12, 0x12, 0xEE, 0xEE}},
+    };
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        FakeProgram_ns::Reset();
+        EXPECT_EQ(ShiftedSamples(SampleBytes(testCase.samples)), testCase.expected);
+        EXPECT_EQ(ProgressSteps(), 100);
+    }
+}
+
+// A long sine, a rise from -100 into a long silence and a last sample of -128, read as -127. The
+// silence is a flat stretch at the end of the recording: its first half rises (0 gives the
+// largest negative value), its second half falls, and the last sample gives 0.
+TEST_F(PhaseShiftRemoval, LongRecordingsAreWrittenInFullIn100ProgressSteps)
+{
+    Bytes samples;
+    for (int i = 0; i < 30000; ++i) {
+        samples.push_back(static_cast<std::uint8_t>(128 + std::lround(127.0 * std::sin(i * 0.01))));
+    }
+    samples.push_back(28);
+    samples.insert(samples.end(), 200000, 0x80);
+    samples.push_back(0x00);
+    const Bytes shifted = ShiftedSamples(samples);
+    ASSERT_EQ(shifted.size(), samples.size());
+    EXPECT_EQ(ProgressSteps(), 100);
+    EXPECT_EQ(shifted[30001 + 1000], 0x01);
+    EXPECT_EQ(shifted[shifted.size() - 1000], 0xFF);
+    EXPECT_EQ(shifted.back(), 0x80);
+}
+
+TEST_F(PhaseShiftRemoval, APhaseOutsideBothWindowsWritesEveryMagnitudePositive)
+{
+    const auto wav = directory.WriteFile("tape.wav", PlainWav(SampleBytes({100, 50, 0, -50, -100, -50, 0, 50, 100})));
+    const auto shifted = directory.Path("shifted.wav");
+    SoundDevicesConcrete_ns::WAVSound<SoundDevicesConcrete_ns::RemoveSlack> reader;
+    reader.OpenFile(wav.u16string());
+    reader.OpenOutputFile(shifted.u16string());
+    reader.CopyHeader();
+    OutputFileCreation_ns::NewRemovePhaseShiftFromSamplesFile()->RemovePhaseShift(
+        reader, 0.0, &UserInterfaceFacade_ns::UIFacade::StepProgressBar);
+    EXPECT_FALSE(reader.CloseOutputFile());
+    const Bytes file = TemporaryDirectory::ReadFile(shifted);
+    EXPECT_EQ(Bytes(file.begin() + headerLength, file.end()),
+              (Bytes{0xE4, 0xB2, 0x80, 0xB2, 0xE4, 0xB2, 0x80, 0xB2, 0xE4}));
+}
+
+// The samples file ends with its samples: what follows them in the recording (the pad byte of the
+// odd data chunk and a further chunk) is left out, and the RIFF size says so.
+TEST_F(PhaseShiftRemoval, TheSamplesFileLeavesOutWhatFollowsTheSamples)
+{
+    const Bytes samples = SampleBytes({100, 50, 0, -50, -100});
+    const Bytes recording = Riff(Concat({FormatChunk(), OtherChunk("LIST", 4), DataChunk(samples), OtherChunk("note", 9)}));
+    const auto wav = directory.WriteFile("tape.wav", recording);
+    const auto shifted = directory.Path("shifted.wav");
+    CSWFileCreation(Configuration(wav, true)).RemovePhaseShiftFromWAVFile(shifted);
+    const Bytes file = TemporaryDirectory::ReadFile(shifted);
+    const std::size_t samplesEnd = 12 + FormatChunk().size() + OtherChunk("LIST", 4).size() + 8 + samples.size();
+    ASSERT_EQ(file.size(), samplesEnd);
+    EXPECT_EQ(UInt32At(file, 4) + 8, file.size());
+    EXPECT_EQ(Bytes(file.begin() + 8, file.end() - samples.size()),
+              Bytes(recording.begin() + 8, recording.begin() + static_cast<std::ptrdiff_t>(samplesEnd - samples.size())));
+    EXPECT_EQ(Bytes(file.end() - samples.size(), file.end()), (Bytes{0xCE, 0xF5, 0xFF, 0xF5, 0xCE}));
+}
+
+TEST_F(PhaseShiftRemoval, FailuresGiveTheirMessages)
+{
+    const auto small = directory.WriteFile("small.wav", PlainWav(SampleBytes({100, 50, 0})));
+    const auto large = directory.WriteFile("large.wav", PlainWav(Bytes(100000, 0x90)));
+    const auto notWav = directory.WriteFile("text.wav", Bytes{'h', 'e', 'l', 'l', 'o'});
+    // A data chunk that claims 100 samples where the file holds 10.
+    const auto cut = directory.WriteFile("cut.wav", Riff(Concat({FormatChunk(), Chunk("data", Bytes(10, 0x90), 100)})));
+    struct Case {
+        std::filesystem::path wav;
+        std::filesystem::path samplesFile;
+        const char* message;
+    };
+    const std::vector<Case> cases{
+        // Written out only when the file is closed.
+        {small, "/dev/full", "Data not entirely written to a samples file"},
+        {large, "/dev/full", "File writing error"},
+        {small, directory.Path("no such folder") / "shifted.wav", "Could not open an output file"},
+        {notWav, directory.Path("unused.wav"), "Doesn't appear to be a valid WAV file"},
+        {cut, directory.Path("cut shifted.wav"), "Incorrect number of samples by -90"},
+    };
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.message);
+        EXPECT_EQ(MessageOf([&] {
+                      CSWFileCreation(Configuration(testCase.wav, true)).RemovePhaseShiftFromWAVFile(testCase.samplesFile);
+                  }),
+                  testCase.message);
+    }
+    EXPECT_FALSE(std::filesystem::exists(directory.Path("unused.wav")));
+}
+
+} // namespace

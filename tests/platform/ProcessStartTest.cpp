@@ -1,0 +1,163 @@
+#include "platform/ProcessStart.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using namespace std::chrono_literals;
+using Platform_ns::ProcessOutcome;
+using Platform_ns::RunProcess;
+
+const std::filesystem::path shell = "/bin/sh";
+
+// A folder for one test's files, removed at the end.
+class ProcessStart : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        folder = std::filesystem::temp_directory_path() /
+                 ("velmarra_process_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                  "_" + std::to_string(getpid()));
+        std::filesystem::create_directories(folder);
+    }
+    void TearDown() override { std::filesystem::remove_all(folder); }
+
+    static ProcessOutcome RunScript(const std::string& script)
+    {
+        return RunProcess(shell, {"-c", script}, 10s);
+    }
+
+    std::vector<std::string> Lines(const std::string& name) const
+    {
+        std::ifstream file(folder / name);
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(file, line);) {
+            lines.push_back(line);
+        }
+        return lines;
+    }
+
+    std::filesystem::path folder;
+};
+
+void ExpectOutcome(const ProcessOutcome& outcome, ProcessOutcome::Kind kind, int value)
+{
+    EXPECT_EQ(static_cast<int>(outcome.kind), static_cast<int>(kind));
+    EXPECT_EQ(outcome.value, value);
+}
+
+TEST_F(ProcessStart, TheOutcomeIsTheExitStatusOrTheEndingSignal)
+{
+    ExpectOutcome(RunScript("exit 0"), ProcessOutcome::Kind::Exited, 0);
+    ExpectOutcome(RunScript("exit 7"), ProcessOutcome::Kind::Exited, 7);
+    ExpectOutcome(RunScript("kill -TERM $$"), ProcessOutcome::Kind::Signalled, SIGTERM);
+    ExpectOutcome(RunProcess(folder / "missing", {}, 1s), ProcessOutcome::Kind::NotStarted, ENOENT);
+    ExpectOutcome(RunProcess(folder, {}, 1s), ProcessOutcome::Kind::NotStarted, EACCES);
+}
+
+TEST_F(ProcessStart, EachArgumentArrivesUnchanged)
+{
+    const std::vector<std::string> arguments{"a b", "-x", "'single'", "\"double\"", "$HOME", "*", ""};
+    // The script writes its argument count and arguments into the file named by $0.
+    const auto file = (folder / "arguments").string();
+    std::vector<std::string> all{"-c", "printf '%s\\n' \"$#\" \"$@\" > \"$0\"", file};
+    all.insert(all.end(), arguments.begin(), arguments.end());
+    ExpectOutcome(RunProcess(shell, all, 10s), ProcessOutcome::Kind::Exited, 0);
+    std::vector<std::string> expected{std::to_string(arguments.size())};
+    expected.insert(expected.end(), arguments.begin(), arguments.end());
+    EXPECT_EQ(Lines("arguments"), expected);
+}
+
+TEST_F(ProcessStart, TheProgramRunsInAProcessGroupOfItsOwnWithOnlyTheStandardDescriptors)
+{
+    const int inherited = ::open("/dev/null", O_RDONLY);
+    ASSERT_GE(inherited, 3);
+    const auto file = (folder / "facts").string();
+    const std::string script = "read -r pid comm state ppid group rest < /proc/$$/stat; echo \"$pid $group\" > \"$0\";"
+                               " ls /proc/$$/fd >> \"$0\"";
+    ExpectOutcome(RunProcess(shell, {"-c", script, file}, 10s), ProcessOutcome::Kind::Exited, 0);
+    ::close(inherited);
+    const auto lines = Lines("facts");
+    ASSERT_FALSE(lines.empty());
+    std::istringstream ids(lines[0]);
+    long process = 0;
+    long group = 0;
+    ids >> process >> group;
+    EXPECT_EQ(process, group);
+    EXPECT_NE(group, static_cast<long>(getpgrp()));
+    // The shell's own descriptors: 0 to 2, and the one it opened for the listing.
+    for (std::size_t index = 1; index < lines.size(); ++index) {
+        EXPECT_NE(lines[index], std::to_string(inherited));
+    }
+}
+
+bool IsGone(const std::string& process)
+{
+    std::ifstream stat("/proc/" + process + "/stat");
+    std::string pid, name, state;
+    if (!(stat >> pid >> name >> state)) {
+        return true;
+    }
+    return state == "Z" || state == "X";
+}
+
+// At the deadline the program and every process of its group are killed and the program reaped.
+TEST_F(ProcessStart, AtTheDeadlineTheWholeGroupIsKilled)
+{
+    const auto file = (folder / "child").string();
+    const auto start = std::chrono::steady_clock::now();
+    const auto outcome = RunProcess(shell, {"-c", "sleep 30 & echo $! > \"$0\"; wait", file}, 300ms);
+    const auto elapsed = std::chrono::steady_clock::now() - start;
+    ExpectOutcome(outcome, ProcessOutcome::Kind::TimedOut, 0);
+    EXPECT_GE(elapsed, 300ms);
+    EXPECT_LT(elapsed, 5s);
+    const auto lines = Lines("child");
+    ASSERT_EQ(lines.size(), 1u);
+    bool gone = false;
+    for (int attempt = 0; attempt < 200 && !gone; ++attempt) {
+        gone = IsGone(lines[0]);
+        std::this_thread::sleep_for(10ms);
+    }
+    EXPECT_TRUE(gone);
+    // The program itself was reaped: there is no child left to wait for.
+    int status = 0;
+    EXPECT_EQ(waitpid(-1, &status, WNOHANG), -1);
+    EXPECT_EQ(errno, ECHILD);
+}
+
+TEST_F(ProcessStart, AFailedWaitIsReported)
+{
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+        signal(SIGCHLD, SIG_IGN);
+        const auto outcome = RunProcess(shell, {"-c", "exit 0"}, 10s);
+        const int answer[2] = {static_cast<int>(outcome.kind), outcome.value};
+        (void)!write(ends[1], answer, sizeof answer);
+        _exit(0);
+    }
+    close(ends[1]);
+    int answer[2] = {-1, -1};
+    EXPECT_EQ(read(ends[0], answer, sizeof answer), static_cast<ssize_t>(sizeof answer));
+    close(ends[0]);
+    waitpid(child, nullptr, 0);
+    EXPECT_EQ(answer[0], static_cast<int>(ProcessOutcome::Kind::WaitFailed));
+    EXPECT_EQ(answer[1], ECHILD);
+}
+
+} // namespace

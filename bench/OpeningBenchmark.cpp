@@ -1,8 +1,13 @@
 // Opening a 20-million-pulse Z-RLE CSW file through the exported opening function, against the
-// floor of one pass: zlib's uncompress of the same data and a plain RLE decode into an int32
-// array. Prints the minimum of several runs of each, their ratio, and the allocations and time
-// of single openings. The C allocator is replaced here (operator new uses it as well) to count
-// the allocations.
+// floor of one plain pass: read the file, inflate it with zlib at once, decode the RLE into an
+// int32 array and take one pass over the pulses. Prints the minimum and the median of several
+// runs of each and their ratios, and the allocations and time of single openings. The C
+// allocator is replaced here (operator new uses it as well) to count the allocations.
+//
+// For timing whole processes from outside:
+//   opening_benchmark --make FILE      writes the benchmark's file
+//   opening_benchmark --open FILE N    opens it N times, the chart keeping its room
+//   opening_benchmark --floor FILE N   takes the floor's pass over it N times
 #include "BenchProgram.h"
 #include "PulsePattern.h"
 #include "platform/DynamicLinking.h"
@@ -152,33 +157,65 @@ void Opening(benchmark::State& state)
     state.counters["pulses"] = static_cast<double>(file.pulses);
 }
 
-// One pass: inflate everything at once, then decode the RLE bytes.
+// The room of the floor's pass, kept between passes as the store keeps its list.
+struct FloorRoom {
+    Bytes file;
+    Bytes inflated;
+    std::vector<std::int32_t> pulses;
+};
+
+// The size of the header of the benchmark's files.
+constexpr std::size_t headerSize = 0x34;
+
+// One plain pass: read the file, inflate its pulse data at once, decode the RLE bytes, and sum
+// the pulses; the sum, or -1 when the data do not inflate.
+std::int64_t FloorPass(const std::filesystem::path& path, FloorRoom& room)
+{
+    std::ifstream in(path, std::ios::binary);
+    in.seekg(0, std::ios::end);
+    room.file.resize(static_cast<std::size_t>(in.tellg()));
+    in.seekg(0);
+    in.read(reinterpret_cast<char*>(room.file.data()), static_cast<std::streamsize>(room.file.size()));
+    const std::uint8_t* declared = room.file.data() + 0x1D;
+    const std::uint32_t pulses = declared[0] | declared[1] << 8 | declared[2] << 16 | std::uint32_t{declared[3]} << 24;
+    room.pulses.resize(pulses);
+    room.inflated.resize(5 * static_cast<std::size_t>(pulses));
+    uLongf length = static_cast<uLongf>(room.inflated.size());
+    if (uncompress(room.inflated.data(), &length, room.file.data() + headerSize,
+                   static_cast<uLong>(room.file.size() - headerSize))
+        != Z_OK) {
+        return -1;
+    }
+    std::size_t count = 0;
+    for (std::size_t index = 0; index < length && count < pulses;) {
+        const std::uint8_t byte = room.inflated[index++];
+        if (byte != 0) {
+            room.pulses[count++] = byte;
+            continue;
+        }
+        std::uint32_t value = 0;
+        std::memcpy(&value, &room.inflated[index], 4);
+        index += 4;
+        room.pulses[count++] = static_cast<std::int32_t>(value);
+    }
+    std::int64_t sum = 0;
+    for (std::size_t index = 0; index < count; ++index) {
+        sum += room.pulses[index];
+    }
+    return sum;
+}
+
 void Floor(benchmark::State& state)
 {
     const PulseFile& file = LargeFile();
-    Bytes inflated(file.rle.size());
-    std::vector<std::int32_t> pulses(file.pulses);
+    static FloorRoom room;
     for (auto _ : state) {
-        uLongf length = static_cast<uLongf>(inflated.size());
-        if (uncompress(inflated.data(), &length, file.compressed.data(), static_cast<uLong>(file.compressed.size()))
-            != Z_OK) {
+        const std::int64_t sum = FloorPass(file.path, room);
+        if (sum < 0) {
             state.SkipWithError("uncompress failed");
             break;
         }
-        std::size_t count = 0;
-        for (std::size_t index = 0; index < length;) {
-            const std::uint8_t byte = inflated[index++];
-            if (byte != 0) {
-                pulses[count++] = byte;
-                continue;
-            }
-            std::uint32_t value = 0;
-            std::memcpy(&value, &inflated[index], 4);
-            index += 4;
-            pulses[count++] = static_cast<std::int32_t>(value);
-        }
-        benchmark::DoNotOptimize(pulses.data());
-        benchmark::DoNotOptimize(count);
+        benchmark::DoNotOptimize(sum);
     }
 }
 
@@ -187,58 +224,121 @@ double Minimum(const std::vector<double>& values)
     return *std::min_element(values.begin(), values.end());
 }
 
+double Median(const std::vector<double>& values)
+{
+    std::vector<double> sorted = values;
+    std::sort(sorted.begin(), sorted.end());
+    const std::size_t middle = sorted.size() / 2;
+    return sorted.size() % 2 != 0 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2.0;
+}
+
 BENCHMARK(Opening)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
     ->Repetitions(repetitions)
     ->ComputeStatistics("min", Minimum)
+    ->ComputeStatistics("med", Median)
     ->UseRealTime();
 BENCHMARK(Floor)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
     ->Repetitions(repetitions)
     ->ComputeStatistics("min", Minimum)
+    ->ComputeStatistics("med", Median)
     ->UseRealTime();
 
-// Shows the runs as usual and keeps the minimum real time of each benchmark.
-class MinimumKeeper : public benchmark::ConsoleReporter {
+// Shows the runs as usual and keeps the minimum and the median real time of each benchmark.
+class FigureKeeper : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
         for (const auto& run : runs) {
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "min") {
-                minima[run.run_name.function_name] = run.GetAdjustedRealTime();
+            if (run.run_type == Run::RT_Aggregate && (run.aggregate_name == "min" || run.aggregate_name == "med")) {
+                figures[run.aggregate_name][run.run_name.function_name] = run.GetAdjustedRealTime();
             }
         }
         ConsoleReporter::ReportRuns(runs);
     }
 
-    std::map<std::string, double> minima;
+    bool HasBoth(const std::string& figure) const
+    {
+        const auto found = figures.find(figure);
+        return found != figures.end() && found->second.count("Opening") != 0 && found->second.count("Floor") != 0;
+    }
+
+    std::map<std::string, std::map<std::string, double>> figures;
 };
+
+// The modes for timing whole processes; -1 when the arguments name none.
+int RunProcessMode(int argc, char** argv)
+{
+    if (argc < 3) {
+        return -1;
+    }
+    const std::string mode = argv[1];
+    const std::filesystem::path path = argv[2];
+    if (mode == "--make" && argc == 3) {
+        const PulseFile made = MakeFile(benchmarkPulses, "large.csw");
+        std::filesystem::copy_file(made.path, path, std::filesystem::copy_options::overwrite_existing);
+        return 0;
+    }
+    if (argc != 4 || (mode != "--open" && mode != "--floor")) {
+        return -1;
+    }
+    const int times = std::stoi(argv[3]);
+    if (mode == "--floor") {
+        FloorRoom room;
+        for (int time = 0; time < times; ++time) {
+            if (FloorPass(path, room) < 0) {
+                return 1;
+            }
+        }
+        return 0;
+    }
+    const std::u16string name = path.u16string();
+    for (int time = 0; time < times; ++time) {
+        BenchProgram_ns::PulseChart().values.clear();
+        BenchProgram_ns::PulseChart().colours.clear();
+        const std::string result = FileInformationProxy::ProcessFileOpening(name.c_str());
+        if (!result.empty()) {
+            std::fprintf(stderr, "%s\n", result.c_str());
+            return 1;
+        }
+    }
+    return 0;
+}
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
     const std::string bound = SetExeHandle(Platform_ns::OwnModule());
     if (!bound.empty()) {
         std::fprintf(stderr, "%s\n", bound.c_str());
         return 1;
     }
+    if (const int processStatus = RunProcessMode(argc, argv); processStatus >= 0) {
+        std::error_code ignored;
+        std::filesystem::remove_all(Directory(), ignored);
+        return processStatus;
+    }
+    benchmark::Initialize(&argc, argv);
     int status = 0;
     try {
         const PulseFile& large = LargeFile();
         std::printf("file: %zu pulses, %zu RLE bytes, %zu compressed bytes\n", large.pulses, large.rle.size(),
                     large.compressed.size());
 
-        MinimumKeeper reporter;
+        FigureKeeper reporter;
         benchmark::RunSpecifiedBenchmarks(&reporter);
-        if (reporter.minima.count("Opening") != 0 && reporter.minima.count("Floor") != 0) {
-            const double opening = reporter.minima["Opening"];
-            const double floor = reporter.minima["Floor"];
-            std::printf("\nminimum of %d runs: opening %.1f ms, floor %.1f ms, ratio %.2f\n", repetitions, opening,
-                        floor, opening / floor);
+        std::printf("\n");
+        for (const auto& [figure, title] : {std::pair<std::string, const char*>{"min", "minimum"}, {"med", "median"}}) {
+            if (reporter.HasBoth(figure)) {
+                const double opening = reporter.figures[figure]["Opening"];
+                const double floor = reporter.figures[figure]["Floor"];
+                std::printf("%-7s of %d runs: opening %.1f ms, floor %.1f ms, ratio %.2f\n", title, repetitions,
+                            opening, floor, opening / floor);
+            }
         }
 
         // One opening of each of two files, with the chart's vectors growing from empty, and

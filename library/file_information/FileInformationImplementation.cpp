@@ -159,11 +159,22 @@ void FileInformationImplementation::FillTAPLines(FileInformationLines& lines) co
     lines[VideoStandard] = tapInput.GetVideoStandardName();
 }
 
+// Runs of one-byte pulses come in blocks; every other pulse one at a time.
 void FileInformationImplementation::LoadPulses()
 {
-    for (auto pulse = activeInput->ReadNextPulse(); pulse != 0; pulse = activeInput->ReadNextPulse()) {
+    const auto enterValueInChart = ImportsAndExports_ns::BoundProgramCallback<ProgramCallback::EnterValueInChart>();
+    for (;;) {
+        const auto run = activeInput->ReadOneBytePulses();
+        pulseLengths.insert(pulseLengths.end(), run.begin(), run.end());
+        for (const std::uint8_t pulse : run) {
+            enterValueInChart(pulse);
+        }
+        const auto pulse = activeInput->ReadNextPulse();
+        if (pulse == 0) {
+            return;
+        }
         pulseLengths.push_back(pulse);
-        CallProgram<ProgramCallback::EnterValueInChart>(pulse);
+        enterValueInChart(pulse);
     }
 }
 

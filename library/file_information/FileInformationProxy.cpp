@@ -10,7 +10,10 @@ namespace FileInformationProxy {
 const char* ProcessFileOpening(const char16_t* fileName)
 {
     return ImportsAndExports_ns::AnswerWithResultText(
-        [fileName] { return FileInformation_ns::fileInformation->ProcessFileOpening(std::u16string(fileName)); });
+        [fileName] {
+            return FileInformation_ns::fileInformation->ProcessFileOpening(
+                ImportsAndExports_ns::FileNameArgument(fileName));
+        });
 }
 
 } // namespace FileInformationProxy

@@ -61,16 +61,24 @@ VELMARRA_PROGRAM_CALLBACKS(VELMARRA_CALLBACK_GETTER)
 
 [[noreturn]] void ThrowCallbackNotBound(ProgramCallback callback);
 
-// Calls a callback of the program through the binder; a callback that was never bound throws
-// instead of being called.
-template <ProgramCallback callback, typename... Arguments>
-decltype(auto) CallProgram(Arguments&&... arguments)
+// The bound address of a callback of the program, for a caller that calls it many times; a
+// callback that was never bound throws.
+template <ProgramCallback callback>
+auto BoundProgramCallback()
 {
     const auto function = ProgramCallbackGetter<callback>::Get(*importsHandler);
     if (function == nullptr) {
         ThrowCallbackNotBound(callback);
     }
-    return function(std::forward<Arguments>(arguments)...);
+    return function;
+}
+
+// Calls a callback of the program through the binder; a callback that was never bound throws
+// instead of being called.
+template <ProgramCallback callback, typename... Arguments>
+decltype(auto) CallProgram(Arguments&&... arguments)
+{
+    return BoundProgramCallback<callback>()(std::forward<Arguments>(arguments)...);
 }
 
 } // namespace ImportsAndExports_ns

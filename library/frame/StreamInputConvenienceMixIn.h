@@ -26,6 +26,17 @@ public:
     void ReadUInt24LE(std::uint32_t& value) { value = ReadBytesLE(3); }
     void ReadUInt32LE(std::uint32_t& value) { value = ReadBytesLE(4); }
 
+    // Steps over count bytes and checks nothing; when fewer are left in the file, the stream fails
+    // as a read past the end does.
+    void SkipBytes(std::streamsize count)
+    {
+        auto& stream = this->GetStream();
+        stream.ignore(count);
+        if (stream.gcount() < count) {
+            stream.setstate(std::ios_base::failbit);
+        }
+    }
+
     // Bad, or failed without reaching the end: "File reading error". At the end of the file the
     // end-of-file handler is called, if one is registered, and nothing is thrown.
     void CheckStreamState()

@@ -64,4 +64,13 @@ std::int32_t SaturateToInt32(std::int64_t value)
     return static_cast<std::int32_t>(std::clamp(value, lowest, highest));
 }
 
+std::optional<std::filesystem::path> PathFromWideName(const std::u16string& name)
+{
+    try {
+        return std::filesystem::path(name);
+    } catch (const std::filesystem::filesystem_error&) {
+        return std::nullopt;
+    }
+}
+
 } // namespace TypeConversion_ns

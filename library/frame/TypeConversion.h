@@ -5,6 +5,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
+#include <optional>
 #include <string>
 
 namespace TypeConversion_ns {
@@ -20,6 +22,10 @@ std::string NarrowString(const std::u16string& text);
 std::u16string WidenString(const char* text);
 std::u16string WidenBytes(const std::uint8_t* bytes, std::size_t count);
 std::u16string NumberToWideString(std::int64_t number);
+
+// The file-system path of a UTF-16 file name (UTF-8 on this system); none when the name does not
+// convert, as with an unpaired surrogate.
+std::optional<std::filesystem::path> PathFromWideName(const std::u16string& name);
 
 // A 64-bit value held to the 32-bit range: values beyond it give the nearest end.
 std::int32_t SaturateToInt32(std::int64_t value);

@@ -28,6 +28,7 @@ void ZStream::Clear()
     outputBlock.fill(0);
     produced = 0;
     readIndex = 0;
+    outputBlockFilled = false;
     phase = Phase::Cleared;
 }
 
@@ -36,6 +37,7 @@ void ZStream::Initialise()
     EndInflateState();
     produced = 0;
     readIndex = 0;
+    outputBlockFilled = false;
     zlibStream = z_stream{};
     zlibStream.zalloc = Z_NULL;
     zlibStream.zfree = Z_NULL;
@@ -60,18 +62,25 @@ bool ZStream::Inflate(SoundDevices_ns::FileStreamMixin& file)
         return true;
     }
     // A call that produces nothing has used up its input (or ended the stream): keep feeding
-    // blocks until bytes come out or nothing is left.
+    // blocks until bytes come out or nothing is left. After a full output block zlib may still
+    // hold output without needing input, so it is asked first.
     for (;;) {
-        if (zlibStream.avail_in == 0 && !ReadInputBlock(file)) {
+        if (zlibStream.avail_in == 0 && !outputBlockFilled && !ReadInputBlock(file)) {
             return true;
         }
         zlibStream.next_out = outputBlock.data();
         zlibStream.avail_out = blockSize;
         const int result = inflate(&zlibStream, Z_SYNC_FLUSH);
+        // Nothing held back: it needs more input.
+        if (result == Z_BUF_ERROR && outputBlockFilled && zlibStream.avail_out == blockSize) {
+            outputBlockFilled = false;
+            continue;
+        }
         if (result != Z_OK && result != Z_STREAM_END) {
             throw std::runtime_error(decompressingErrorMessage);
         }
         produced = blockSize - zlibStream.avail_out;
+        outputBlockFilled = produced == blockSize;
         if (result == Z_STREAM_END) {
             phase = Phase::Ended;
         }

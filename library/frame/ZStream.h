@@ -86,6 +86,7 @@ private:
     Phase phase = Phase::Cleared;
     std::size_t produced = 0;  // bytes the last inflate call put into the output block
     std::size_t readIndex = 0; // next byte to hand out; below produced while bytes are available
+    bool outputBlockFilled = false; // the last inflate call filled the whole output block
 };
 
 } // namespace StreamConvenience_ns

@@ -53,28 +53,36 @@ bool FindCentresOfZeroedSectionsImpl::Run()
     return false;
 }
 
+// Window sums of counts that reach only to the longest wave: a sum past it adds 0. Beyond the
+// longest wave plus the window every entry of the full copy is 0, so the copy stops there; the
+// searches find the same stretches in it.
 bool FindCentresOfZeroedSectionsImpl::Smooth(int window)
 {
     const auto& counts = histogram.counts;
-    const std::ptrdiff_t entries = std::ssize(counts);
+    const auto entries = static_cast<std::ptrdiff_t>(histogram.analysableLengths);
     const std::ptrdiff_t half = window / 2;
     if (entries < 2 * half + firstSearchedLength) {
         return false;
     }
-    smoothedCounts.reserve(counts.size());
-    smoothedCounts.assign(firstSearchedLength, 0);
-    smoothedCounts.insert(smoothedCounts.end(), counts.begin() + firstSearchedLength,
-                          counts.begin() + firstSearchedLength + half);
-    const std::ptrdiff_t rounds = entries - firstSearchedLength - 2 * half;
-    for (std::ptrdiff_t i = 0; i < rounds; ++i) {
-        const auto from = counts.begin() + firstSearchedLength + i;
-        std::int64_t sum = 0;
-        for (auto count = from; count != from + window; ++count) {
-            sum += *count;
-        }
-        smoothedCounts.push_back(static_cast<std::int32_t>(static_cast<double>(sum) / window + 0.5));
+    const std::ptrdiff_t counted = std::ssize(counts);
+    const auto countAt = [&](std::ptrdiff_t index) -> std::int64_t { return index < counted ? counts[index] : 0; };
+    const std::ptrdiff_t length = std::min(entries, counted + 2 * half + firstSearchedLength);
+    smoothedCounts.assign(length, 0);
+    for (std::ptrdiff_t index = firstSearchedLength; index < firstSearchedLength + half; ++index) {
+        smoothedCounts[index] = static_cast<std::int32_t>(countAt(index));
     }
-    smoothedCounts.insert(smoothedCounts.end(), counts.end() - half, counts.end());
+    std::int64_t sum = 0;
+    for (std::ptrdiff_t index = firstSearchedLength; index < firstSearchedLength + window - 1; ++index) {
+        sum += countAt(index);
+    }
+    for (std::ptrdiff_t centre = firstSearchedLength + half; centre < length - half; ++centre) {
+        sum += countAt(centre + half);
+        smoothedCounts[centre] = static_cast<std::int32_t>(static_cast<double>(sum) / window + 0.5);
+        sum -= countAt(centre - half);
+    }
+    for (std::ptrdiff_t index = length - half; index < length; ++index) {
+        smoothedCounts[index] = static_cast<std::int32_t>(countAt(index));
+    }
     return true;
 }
 
@@ -125,6 +133,10 @@ bool FindCentresOfZeroedSectionsImpl::PlaceCentre(SmoothedIterator from, Smoothe
                                                   CountsIterator& centre) const
 {
     const std::ptrdiff_t index = (from - smoothedCounts.cbegin()) + (to - from) / 2;
+    // Past the longest wave a group would hold no wave: not found, as its empty group shows.
+    if (index >= std::ssize(histogram.counts)) {
+        return false;
+    }
     centre = histogram.counts.begin() + index;
     return *centre == 0;
 }

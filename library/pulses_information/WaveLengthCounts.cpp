@@ -13,13 +13,17 @@ WaveLengthCounts::WaveLengthCounts(FileInformation_ns::WaveFromPulseConstIterato
 {
     const int maximum = pulseQuerying->GetMaximumWaveLength();
     // Compared unsigned, so that no length outside [0, maximum] can index the counts.
-    const auto longest = static_cast<std::uint32_t>(std::max(maximum, 0));
+    const auto longestAnalysable = static_cast<std::uint32_t>(std::max(maximum, 0));
+    std::uint32_t longest = 0;
     for (auto wave = first; wave.HasWaveBefore(last); ++wave) {
-        if (static_cast<std::uint32_t>(*wave) > longest) {
+        const auto length = static_cast<std::uint32_t>(*wave);
+        if (length > longestAnalysable) {
             throw std::runtime_error(waveTooBigMessage);
         }
+        longest = std::max(longest, length);
     }
-    counts.assign(longest + 1, 0);
+    analysableLengths = static_cast<std::size_t>(longestAnalysable) + 1;
+    counts.assign(static_cast<std::size_t>(longest) + 1, 0);
     for (auto wave = first; wave.HasWaveBefore(last); ++wave) {
         ++counts[static_cast<std::uint32_t>(*wave)];
     }

@@ -3,6 +3,7 @@
 #include "file_information/WaveFromPulseConstIterator.h"
 #include "pulses_information/LengthCountsMixIn.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -11,7 +12,8 @@ namespace PulsesInformation_ns {
 inline constexpr const char* waveTooBigMessage = "A wavelength is too big to be analysed";
 
 // The number of waves of every length of a range: entry k counts the waves of k samples, from
-// 0 up to the longest wave that can be analysed.
+// 0 up to the longest wave of the range. It stands for a histogram that reaches the longest wave
+// that can be analysed, whose further entries are all 0.
 class WaveLengthCounts : public LengthCountsMixIn {
 public:
     using Counts = std::vector<std::int32_t>;
@@ -28,6 +30,8 @@ public:
     void FillAnalysisChart() const;
 
     Counts counts;
+    // Entries of the histogram it stands for: the longest wave that can be analysed, plus one.
+    std::size_t analysableLengths = 0;
 };
 
 } // namespace PulsesInformation_ns

@@ -39,7 +39,7 @@ void CSWSoundInitialisationLayer::ReadHeader()
     SetCompressionType(ReadByte());
     SetFlags(ReadByte());
     if (version1) {
-        SkipBytes(version1ReservedBytes);
+        SkipBytesChecked(version1ReservedBytes);
     } else {
         SetHeaderExtensionLength(ReadByte());
         ReadEncodingApplication();
@@ -47,7 +47,12 @@ void CSWSoundInitialisationLayer::ReadHeader()
             ReadHeaderExtension();
         }
     }
-    SetFirstPulsePosition(TellPosition());
+    // A header cut short has failed the stream: no pulse is counted then.
+    const Position firstPulse = TellPosition();
+    if (firstPulse == Position(-1)) {
+        StreamConvenience_ns::ThrowFileReadingError();
+    }
+    SetFirstPulsePosition(firstPulse);
     if (!version1) {
         SetNumberOfPulses(declaredPulses);
     }
@@ -148,7 +153,7 @@ void CSWSoundInitialisationLayer::ReadHeaderExtension()
         if (type == creatorSignatureEntry) {
             ReadCreatorSignature(length);
         } else {
-            SkipBytes(length);
+            SkipBytesChecked(length);
             if (type == phaseShiftEntry) {
                 SetExtensionEntryType1();
             }
@@ -192,9 +197,13 @@ void CSWSoundInitialisationLayer::CountAllPulses()
 {
     do {
         if (IsZRLE()) {
-            CountOneBytePulses();
+            TakeOneBytePulses(false);
         }
     } while (ReadNextPulse() != 0);
+    // The pass may also end at an end flag set before any pulse was read.
+    if (GetMajorVersion() != 1) {
+        CheckNumberOfPulses();
+    }
     SetNumberOfSamples(GetSamplesRead());
 }
 
@@ -213,9 +222,9 @@ void CSWSoundInitialisationLayer::ReadBytes(void* buffer, std::size_t count)
     CheckStreamState();
 }
 
-void CSWSoundInitialisationLayer::SkipBytes(std::size_t count)
+void CSWSoundInitialisationLayer::SkipBytesChecked(std::size_t count)
 {
-    GetStream().ignore(static_cast<std::streamsize>(count));
+    SkipBytes(static_cast<std::streamsize>(count));
     CheckStreamState();
 }
 

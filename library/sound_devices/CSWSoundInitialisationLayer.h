@@ -36,7 +36,7 @@ private:
 
     std::uint8_t ReadByte();
     void ReadBytes(void* buffer, std::size_t count);
-    void SkipBytes(std::size_t count);
+    void SkipBytesChecked(std::size_t count);
 };
 
 } // namespace SoundDevicesConcrete_ns

@@ -47,18 +47,25 @@ void CSWSoundReadingBufferLayer::ResetZStream()
     dataExhausted = false;
 }
 
-void CSWSoundReadingBufferLayer::CountOneBytePulses()
+std::span<const std::uint8_t> CSWSoundReadingBufferLayer::TakeOneBytePulses(bool leaveLastByte)
 {
     if (IsAtEnd() || dataExhausted) {
-        return;
+        return {};
     }
     const std::uint8_t* bytes = zStream.AvailableBytes();
+    std::size_t available = zStream.AvailableCount();
+    if (leaveLastByte) {
+        if (available <= 1) {
+            return {};
+        }
+        --available;
+    }
     const auto room = static_cast<std::size_t>(maximumNumberOfPulses - GetPulsesCounted());
-    const std::size_t limit = std::min(zStream.AvailableCount(), room);
+    const std::size_t limit = std::min(available, room);
     const void* escape = std::memchr(bytes, 0, limit);
     const std::size_t count = escape != nullptr ? static_cast<const std::uint8_t*>(escape) - bytes : limit;
     if (count == 0) {
-        return;
+        return {};
     }
     // At most one block of bytes of at most 255 each: the sum fits.
     AddSamplesRead(SumOfBytes(bytes, count));
@@ -66,6 +73,7 @@ void CSWSoundReadingBufferLayer::CountOneBytePulses()
     if (zStream.SkipBytes(count, *this)) {
         SetDataExhausted();
     }
+    return {bytes, count};
 }
 
 } // namespace SoundDevicesConcrete_ns

@@ -5,6 +5,9 @@
 #include "frame/ZStream.h"
 #include "sound_devices/CSWSoundFileInformationLayer.h"
 
+#include <cstdint>
+#include <span>
+
 namespace SoundDevicesConcrete_ns {
 
 class CSWSoundReadingBufferLayer : public CSWSoundFileInformationLayer {
@@ -18,9 +21,11 @@ public:
 
     void ResetZStream();
 
-    // Counts the one-byte pulses from the read position up to the next escape byte or the end of
-    // the inflated block, and steps over them, as reading them one at a time would.
-    void CountOneBytePulses();
+    // Takes the one-byte pulses from the read position up to the next escape byte or the end of
+    // the inflated block, counting them and stepping over them as reading them one at a time
+    // would. With leaveLastByte the block's last byte is left, so that nothing is inflated and
+    // the bytes answered stay valid until the next read; without it they are not to be used.
+    std::span<const std::uint8_t> TakeOneBytePulses(bool leaveLastByte);
 
 protected:
     CSWSoundReadingBufferLayer() = default;

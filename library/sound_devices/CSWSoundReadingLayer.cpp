@@ -27,6 +27,11 @@ CSWSoundReadingLayer::PulseLength CSWSoundReadingLayer::ReadRawPulse()
     return ReadZRLEPulse();
 }
 
+std::span<const std::uint8_t> CSWSoundReadingLayer::ReadOneBytePulses()
+{
+    return IsZRLE() ? TakeOneBytePulses(true) : std::span<const std::uint8_t>();
+}
+
 void CSWSoundReadingLayer::AfterRewind()
 {
     if (IsZRLE()) {

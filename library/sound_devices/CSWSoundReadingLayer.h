@@ -9,6 +9,8 @@ namespace SoundDevicesConcrete_ns {
 class CSWSoundReadingLayer : public CSWSoundInitialisationLayer {
 public:
     PulseLength ReadRawPulse() override;
+    // Runs of one-byte Z-RLE pulses inside the inflated block.
+    std::span<const std::uint8_t> ReadOneBytePulses() override;
 
     // Z-RLE data is inflated afresh from the first pulse.
     void AfterRewind() override;

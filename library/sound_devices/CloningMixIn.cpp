@@ -1,6 +1,7 @@
 #include "sound_devices/CloningMixIn.h"
 
-#include <filesystem>
+#include "frame/TypeConversion.h"
+
 #include <stdexcept>
 
 namespace SoundDevices_ns {
@@ -29,7 +30,9 @@ void CloningMixIn::OpenOutputFile(const std::u16string& fileName)
     if (file.is_open()) {
         throw std::runtime_error(outputFileAlreadyOpenMessage);
     }
-    file.open(std::filesystem::path(fileName), std::ios::binary | std::ios::trunc);
+    if (const auto path = TypeConversion_ns::PathFromWideName(fileName)) {
+        file.open(*path, std::ios::binary | std::ios::trunc);
+    }
     if (!file.is_open()) {
         ClearCloneState();
         throw std::runtime_error(couldNotOpenOutputFileMessage);

@@ -13,10 +13,10 @@ void FileStreamMixin::OpenInputFile(const std::u16string& fileName, const char* 
     if (file.is_open()) {
         throw std::runtime_error(alreadyOpenMessage);
     }
-    const std::filesystem::path path(fileName);
+    const auto path = TypeConversion_ns::PathFromWideName(fileName);
     std::error_code error;
-    if (std::filesystem::is_regular_file(path, error)) {
-        file.open(path, std::ios::binary);
+    if (path && std::filesystem::is_regular_file(*path, error)) {
+        file.open(*path, std::ios::binary);
     }
     if (!file.is_open()) {
         throw std::runtime_error("Could not open " + TypeConversion_ns::NarrowString(fileName));

@@ -28,6 +28,7 @@ public:
     void ReadUInt16LE(std::uint16_t& value) { stream.ReadUInt16LE(value); }
     void ReadUInt24LE(std::uint32_t& value) { stream.ReadUInt24LE(value); }
     void ReadUInt32LE(std::uint32_t& value) { stream.ReadUInt32LE(value); }
+    void SkipBytes(std::streamsize count) { stream.SkipBytes(count); }
     void CheckStreamState() { stream.CheckStreamState(); }
     void SeekToStart() { stream.SeekToStart(); }
     void SeekToPosition(Position position) { stream.SeekToPosition(position); }

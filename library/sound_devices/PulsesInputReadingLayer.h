@@ -5,6 +5,7 @@
 #include "sound_devices/PulsesInputFileInformationLayer.h"
 
 #include <cstdint>
+#include <span>
 
 namespace SoundDevices_ns {
 
@@ -23,6 +24,11 @@ public:
 
     // Called after every rewind to the first pulse.
     virtual void AfterRewind() {}
+
+    // The next pulses while each is one byte long, read, checked and counted as that many
+    // ReadNextPulse calls would; their lengths stay valid until the next read. Empty when the
+    // next pulse is to come from ReadNextPulse.
+    virtual std::span<const std::uint8_t> ReadOneBytePulses() { return {}; }
 
     // The next pulse, checked and counted; 0 once the pulses are exhausted.
     PulseLength ReadNextPulse()

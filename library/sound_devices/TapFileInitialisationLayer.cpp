@@ -78,7 +78,7 @@ void TapFileInitialisationLayer::ReadVideoStandard()
 
 void TapFileInitialisationLayer::SkipReservedByte()
 {
-    GetStream().ignore(1);
+    SkipBytes(1);
     CheckStreamState();
 }
 

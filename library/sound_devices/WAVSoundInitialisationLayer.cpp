@@ -51,7 +51,8 @@ void WAVSoundInitialisationLayer::ReadHeader()
         if (size > largestChunkSize) {
             throw std::runtime_error(incorrectChunkLengthMessage);
         }
-        if (std::memcmp(id.data(), formatId, chunkIdLength) == 0) {
+        const bool isFormatChunk = std::memcmp(id.data(), formatId, chunkIdLength) == 0;
+        if (isFormatChunk) {
             ReadFormatChunk(size);
             formatFound = true;
         } else if (std::memcmp(id.data(), dataId, chunkIdLength) == 0) {
@@ -66,6 +67,9 @@ void WAVSoundInitialisationLayer::ReadHeader()
         if (declaredSize % 2 != 0) {
             stream.seekg(1, std::ios_base::cur);
             CheckStreamState();
+        }
+        if (isFormatChunk) {
+            SetEndOfFormatChunk(std::streamoff(TellPosition()));
         }
     }
 
@@ -124,7 +128,7 @@ void WAVSoundInitialisationLayer::ReadFormatChunk(std::int64_t& size)
     }
     SetSamplingRate(samplingRate);
 
-    GetStream().ignore(formatBytesSkipped);
+    SkipBytes(formatBytesSkipped);
     CheckStreamState();
 
     std::uint16_t bitsPerSample = 0;

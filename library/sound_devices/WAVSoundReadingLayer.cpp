@@ -3,6 +3,7 @@
 #include "frame/StreamReferenceConvenience.h"
 #include "frame/TypeConversion.h"
 
+#include <algorithm>
 #include <array>
 #include <fstream>
 #include <ios>
@@ -63,22 +64,22 @@ void WAVSoundReadingLayer::CopyHeader()
     std::uint32_t riffSize = 0;
     ReadUInt32LE(riffSize);
     CheckStreamState();
-    if (RemovesSlack()) {
-        riffSize = static_cast<std::uint32_t>(static_cast<std::int64_t>(riffSize) - TrailingByteCount());
-    }
+    riffSize = static_cast<std::uint32_t>(static_cast<std::int64_t>(riffSize) - SlackByteCount());
     CloneWriter(GetCloneStream()).WriteUInt32LE(riffSize);
     CheckCloneState();
     CopyBytesToClone(std::streamoff(GetFirstSamplePosition()) - chunkHeaderLength);
 }
 
-// Without the slack the clone ends with its samples, matching the RIFF size of CopyHeader.
+// Without the slack the clone ends with its samples or with a format chunk that follows them,
+// matching the RIFF size of CopyHeader.
 void WAVSoundReadingLayer::CopyTrailingBytes()
 {
-    if (RemovesSlack() || TrailingByteCount() == 0) {
+    const std::int64_t count = TrailingByteCount() - SlackByteCount();
+    if (count == 0) {
         return;
     }
     SeekToPosition(GetPositionAfterSamples());
-    CopyBytesToClone(TrailingByteCount());
+    CopyBytesToClone(count);
 }
 
 std::int64_t WAVSoundReadingLayer::TrailingByteCount()
@@ -88,6 +89,16 @@ std::int64_t WAVSoundReadingLayer::TrailingByteCount()
     const std::int64_t fileLength = std::streamoff(TellPosition());
     SeekToPosition(kept);
     return fileLength - (std::streamoff(GetFirstSamplePosition()) + GetNumberOfSamples());
+}
+
+std::int64_t WAVSoundReadingLayer::SlackByteCount()
+{
+    if (!RemovesSlack()) {
+        return 0;
+    }
+    const std::int64_t trailing = TrailingByteCount();
+    const std::int64_t needed = GetEndOfFormatChunk() - std::streamoff(GetPositionAfterSamples());
+    return trailing - std::clamp<std::int64_t>(needed, 0, std::max<std::int64_t>(trailing, 0));
 }
 
 void WAVSoundReadingLayer::CopyBytesToClone(std::int64_t count)

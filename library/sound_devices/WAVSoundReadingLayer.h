@@ -16,10 +16,10 @@ public:
 
     // The 44-byte header of an 8-bit mono PCM file at the clone's current position.
     void WriteHeader(std::uint32_t samplingRate, std::uint32_t dataSize) override;
-    // Copies the input's bytes up to its first sample, with the RIFF size less the trailing
-    // bytes when the slack is removed. Leaves the input at its first sample.
+    // Copies the input's bytes up to its first sample, with the RIFF size less the slack when
+    // the slack is removed. Leaves the input at its first sample.
     void CopyHeader() override;
-    // Copies the input's bytes after its samples, unless the slack is removed.
+    // Copies the input's bytes after its samples, less the slack when the slack is removed.
     void CopyTrailingBytes() override;
 
     // Whether the clone leaves out what follows the samples in the input.
@@ -28,6 +28,9 @@ public:
     // Bytes of the input after its samples; negative when the data chunk claims more than the
     // file holds. The input's position is kept.
     std::int64_t TrailingByteCount();
+    // The trailing bytes that the clone leaves out: none when the slack is kept, otherwise those
+    // past the format chunk when it follows the samples, and all of them when it does not.
+    std::int64_t SlackByteCount();
     // Copies count bytes from the input's position to the clone's; a negative count raises
     // "File writing error" before either stream is touched.
     void CopyBytesToClone(std::int64_t count);

@@ -6,6 +6,7 @@ void WaveSoundFileInformationLayer::ResetFileInformation()
 {
     SamplesInputWithCloningInterface::ResetFileInformation();
     ClearDataChunkFound();
+    endOfFormatChunk = 0;
 }
 
 } // namespace SoundDevicesConcrete_ns

@@ -1,7 +1,10 @@
-// WAV file facts: whether the file being opened has shown its data chunk.
+// WAV file facts: whether the file being opened has shown its data chunk, and where its format
+// chunk ends.
 #pragma once
 
 #include "sound_devices/SamplesInputWithCloningInterface.h"
+
+#include <cstdint>
 
 namespace SoundDevicesConcrete_ns {
 
@@ -14,11 +17,16 @@ public:
     void SetDataChunkFound() { dataChunkFound = true; }
     void ClearDataChunkFound() { dataChunkFound = false; }
 
+    // Offset just past the format chunk and its pad byte; 0 before one is found.
+    std::int64_t GetEndOfFormatChunk() const { return endOfFormatChunk; }
+    void SetEndOfFormatChunk(std::int64_t offset) { endOfFormatChunk = offset; }
+
 protected:
     WaveSoundFileInformationLayer() = default;
 
 private:
     bool dataChunkFound = false;
+    std::int64_t endOfFormatChunk = 0;
 };
 
 } // namespace SoundDevicesConcrete_ns

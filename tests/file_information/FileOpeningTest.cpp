@@ -259,6 +259,33 @@ TEST_F(OpeningTest, ABadHeaderGivesTheReadersMessageAndLeavesTheStoreEmpty)
     EXPECT_EQ(WriteAndOpen("length.tap", TAPFileOf(1, {8, 8}).Build()), "");
 }
 
+// The file declares 2000000000 pulses: the window hears nothing of it, and the store reserves
+// no room for them.
+TEST_F(OpeningTest, AFileCutInsideItsHeaderIsRefusedBeforeTheWindowHearsOfIt)
+{
+    ASSERT_EQ(WriteAndOpen("first.csw", CSW2File({10, 20}).Build()), "");
+    FakeProgram_ns::Reset();
+    EXPECT_EQ(WriteAndOpen("cut.csw", FromHex(cswCutInsideHeaderExtension)), "File reading error");
+    EXPECT_TRUE(Program().fileInfos.empty());
+    EXPECT_TRUE(Program().calls.empty());
+    EXPECT_TRUE(Program().bars.empty());
+    ExpectEmptyStore();
+}
+
+// A name that does not convert to a path is a file that cannot be opened; no name at all has a
+// message of its own.
+TEST_F(OpeningTest, NamesThatCannotBeFilePaths)
+{
+    std::u16string unpaired = directory.Path("tape").u16string();
+    unpaired += static_cast<char16_t>(0xD83D); // a high surrogate with no low one after it
+    unpaired += u".csw";
+    EXPECT_EQ(Open(unpaired), "Could not open " + TypeConversion_ns::NarrowString(unpaired));
+    ExpectEmptyStore();
+    EXPECT_EQ(std::string(FileInformationProxy::ProcessFileOpening(nullptr)), "No file name given");
+    ExpectEmptyStore();
+    EXPECT_TRUE(Program().fileInfos.empty());
+}
+
 TEST_F(OpeningTest, ASecondFileReplacesTheFirst)
 {
     ASSERT_EQ(WriteAndOpen("first.csw", CSW2File({10, 20, 30, 40, 50}).Build()), "");

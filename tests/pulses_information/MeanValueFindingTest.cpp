@@ -7,6 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <iterator>
+#include <string>
 #include <vector>
 
 namespace {
@@ -241,6 +245,98 @@ TEST(MeanValueFinding, MeansAndBaudRatesComeFromFullSumsPastThirtyTwoBits)
     MeanWaveValuesData waves = untouched;
     EXPECT_STREQ(Proxy::Find1WaveMeansAndFillAnalysisChart({2000000, 4400000}, waves), "");
     ExpectRecord(waves, {clock / 2000.0, 2000.0, 7105, 1200000}, "all");
+}
+
+// Everything the three analyses of the whole store send and answer, as text.
+std::string AnalysesOf(const PulseListStore& store)
+{
+    std::string text;
+    char field[96];
+    const auto addRecord = [&](const MeanWaveValuesData& record) {
+        std::snprintf(field, sizeof field, " %.17g %.17g %u %u", record.frequency, record.lengthInSamples,
+                      static_cast<unsigned>(record.tStates), static_cast<unsigned>(record.quantity));
+        text += field;
+    };
+    const auto addChart = [&] {
+        const auto& bars = Program().histogram;
+        std::int64_t weighted = 0;
+        for (const auto& [length, count] : bars) {
+            weighted += static_cast<std::int64_t>(length) * count;
+        }
+        std::snprintf(field, sizeof field, " chart %zu %d %d %lld;", bars.size(), bars.empty() ? -1 : bars.front().first,
+                      bars.empty() ? -1 : bars.back().first, static_cast<long long>(weighted));
+        text += field;
+        FakeProgram_ns::Reset();
+    };
+    MeanWaveValuesData first = untouched;
+    MeanWaveValuesData second = untouched;
+    MeanWaveValuesData third = untouched;
+    double baudRate300 = untouchedBaudRate;
+    double baudRate1200 = untouchedBaudRate;
+    FakeProgram_ns::Reset();
+    text += Proxy::Find1WaveMeansAndFillAnalysisChart(All(store), first);
+    addRecord(first);
+    addChart();
+    text += Proxy::Find2WaveMeansAndFillAnalysisChart(All(store), first, second, baudRate300, baudRate1200);
+    addRecord(first);
+    addRecord(second);
+    std::snprintf(field, sizeof field, " %.17g %.17g", baudRate300, baudRate1200);
+    text += field;
+    addChart();
+    text += Proxy::Find3WaveMeansAndFillAnalysisChart(All(store), first, second, third);
+    addRecord(first);
+    addRecord(second);
+    addRecord(third);
+    addChart();
+    return text;
+}
+
+// FNV-1a, 64 bits.
+std::uint64_t HashOf(const std::string& text)
+{
+    std::uint64_t hash = 0xcbf29ce484222325u;
+    for (const char c : text) {
+        hash = (hash ^ static_cast<std::uint8_t>(c)) * 0x100000001b3u;
+    }
+    return hash;
+}
+
+// The working histogram reaches only as far as the longest wave of the range; the chart and every
+// result are still those of a histogram that reaches the longest wave the sampling rate allows.
+// The hashes are those of AnalysesOf with such a histogram; a failure shows the text.
+TEST(MeanValueFinding, ResultsAtEverySamplingRateAsWithTheFullHistogram)
+{
+    struct Rate {
+        std::int32_t rate;
+        std::uint64_t hashes[6];
+    };
+    const Rate rates[] = {
+        {3000, {0xb3d48ef4a7ea6ce1u, 0x848ed90f0ee42dd9u, 0x96984e937bfd9003u, 0x649bd526c0ca7806u, 0x314bd73d2a0a30fbu, 0x2e455443bc389524u}},
+        {8000, {0x2245e742c290bd7fu, 0x0c4fa48417c16f4au, 0x489170443425e917u, 0xc053d41fa2c3e2a2u, 0xeb7c9db64278319bu, 0x486fd381cd622ebbu}},
+        {44100, {0x2203bbbd3ebf3c1au, 0x87c280f839f96c2bu, 0x8440107e1c2613f7u, 0x81bd00fe5dc145c6u, 0x1f0332de79cb0d2au, 0xb06bc5ee0161f988u}},
+        {96000, {0x0dbe84dc06e7aec8u, 0xb77bd039c52cdb15u, 0x136adb8f30e9e741u, 0x8b41b173a6484143u, 0xc018c48b6c1702d8u, 0x41d9432b8cc7a449u}},
+        {1000000, {0x2ab6f2fa941bf382u, 0x303881e638c049f9u, 0x3cfecf2eb2e3611au, 0x7c3c8c157b425960u, 0x1f94d059cfe7cac5u, 0x4a359bd123b6b11eu}},
+        {12750000, {0xdc370cbca237b05cu, 0x870afb2592e14626u, 0x24ad8a509a97bb01u, 0x31ca033d7488e53eu, 0x7e5c38460f6c92afu, 0x07133abdf85f662du}},
+        {100000000, {0x6ee81362c56589d3u, 0x9f496fe7d65e028fu, 0x86477a69b5fc20d0u, 0xc344274cddaf1162u, 0xc942618ef78b612cu, 0x574173228978fae6u}},
+        {2000000000, {0x66254d525f78ffa6u, 0xc13b8fd94fe90b60u, 0x7f08bf0c0c35c30au, 0xc28f1f2713e85141u, 0x8e3d9ee3aa9b8519u, 0xf63dbcd33aface16u}},
+    };
+    for (const auto& [rate, hashes] : rates) {
+        const std::int32_t longest = static_cast<std::int32_t>(rate / 375.0 + 0.5);
+        const std::int32_t wave = std::max(2, longest / 6);
+        const std::vector<std::int32_t> cases[] = {
+            PulsesOfWaves({{wave, 20}, {2 * wave, 20}}),
+            PulsesOfWaves({{wave, 20}, {3 * wave / 2, 20}, {2 * wave, 20}}),
+            PulsesOfWaves({{wave, 20}, {2 * wave, 20}, {longest, 1}}),
+            PulsesOfWaves({{wave, 40}, {2 * wave, 1}}),
+            PulsesOfWaves({{wave, 20}, {longest - 1, 9}, {longest, 7}}),
+            PulsesOfWaves({{longest / 2, 5}, {longest - 2, 5}}),
+        };
+        for (std::size_t index = 0; index < std::size(cases); ++index) {
+            const PulseListStore store(cases[index], rate);
+            const std::string analyses = AnalysesOf(store);
+            EXPECT_EQ(HashOf(analyses), hashes[index]) << rate << " case " << index << ": " << analyses;
+        }
+    }
 }
 
 TEST(MeanValueFindingProxy, RangesOutsideThePulseListAreRefusedBeforeAnyAnalysis)

@@ -64,6 +64,12 @@ TEST(WaveLengthCounts, CountsEveryWaveLengthUpToTheLongestAnalysable)
     expected[37] = 3;
     expected[118] = 1;
     EXPECT_EQ(histogram.counts.counts, expected);
+    EXPECT_EQ(histogram.counts.analysableLengths, 119u);
+
+    // Counts past the longest wave of the range would all be 0: they are left out.
+    const Histogram shorter(44100, {{18, 2}, {37, 3}});
+    EXPECT_EQ(shorter.counts.counts, std::vector<std::int32_t>(expected.begin(), expected.begin() + 38));
+    EXPECT_EQ(shorter.counts.analysableLengths, 119u);
 
     const PulseListStore store(PulsesOfWaves({{18, 2}, {119, 1}}), 44100);
     const auto range = store.GetWaveRangeIterators({0, 6});
@@ -84,7 +90,7 @@ TEST(WaveLengthCounts, AnOddPulseAtTheEndOfTheRangeIsNotCounted)
     const WaveLengthCounts counts(range.first, range.second);
     EXPECT_EQ(counts.counts[18], 1);
     EXPECT_EQ(counts.counts[20], 1);
-    EXPECT_EQ(counts.counts[60], 0);
+    EXPECT_EQ(counts.counts.size(), 21u);
 }
 
 TEST(WaveGroups, SumsTheLengthsAndCountsOfAStretch)

@@ -138,6 +138,16 @@ TEST_F(CSWReader, RLEAndZRLETwinsGiveIdenticalPulses)
         const auto rlePulses = ReadAll(rle);
         EXPECT_EQ(rlePulses, pulses);
         EXPECT_EQ(ReadAll(zrle), rlePulses);
+
+        // Read again in runs: the same pulses, counts and samples.
+        for (StoreReader* reader : {&rle, &zrle}) {
+            reader->ResetReading();
+            reader->RewindToData();
+            EXPECT_EQ(ReadAllInRuns(*reader), pulses);
+            EXPECT_EQ(reader->GetPulsesCounted(), static_cast<std::int32_t>(pulses.size()));
+            EXPECT_EQ(reader->GetSamplesRead(), Sum(pulses));
+            EXPECT_TRUE(reader->ReadOneBytePulses().empty());
+        }
     }
 }
 
@@ -161,6 +171,43 @@ TEST_F(CSWReader, EmptyZRLEData)
         file.declaredPulses = 3;
         EXPECT_EQ(OpenMessage(reader, Write(file)), "Incorrect number of pulses by -3");
         ExpectClosedAndCleared(reader);
+    }
+}
+
+// All that zlib can inflate from a stream that may be cut off.
+std::size_t InflatableBytes(const Bytes& compressed, std::size_t room)
+{
+    Bytes out(room);
+    z_stream stream{};
+    EXPECT_EQ(inflateInit(&stream), Z_OK);
+    stream.next_in = const_cast<Bytef*>(compressed.data());
+    stream.avail_in = static_cast<uInt>(compressed.size());
+    stream.next_out = out.data();
+    stream.avail_out = static_cast<uInt>(out.size());
+    inflate(&stream, Z_SYNC_FLUSH);
+    const std::size_t produced = out.size() - stream.avail_out;
+    inflateEnd(&stream);
+    return produced;
+}
+
+// One-byte pulses in runs that compress to long matches. Wherever the compressed data is cut
+// off, every byte that zlib can still inflate counts as a pulse in the shortfall.
+TEST_F(CSWReader, CutOffZRLEDataReportsTheShortfallOfAllItsInflatableBytes)
+{
+    Bytes rle;
+    for (std::uint32_t run = 0; rle.size() < 200000; ++run) {
+        rle.insert(rle.end(), 1 + (run * 37) % 300, static_cast<std::uint8_t>(1 + (run * 11) % 200));
+    }
+    const Bytes compressed = ZlibCompressed(rle, 9);
+    CSWFile file = CSW2File({}, cswZRLE);
+    file.declaredPulses = static_cast<std::uint32_t>(rle.size());
+    for (std::size_t cut = 20; cut < compressed.size(); cut += 7) {
+        SCOPED_TRACE(cut);
+        file.pulseData = Bytes(compressed.begin(), compressed.begin() + static_cast<std::ptrdiff_t>(cut));
+        const auto inflatable = static_cast<std::int64_t>(InflatableBytes(*file.pulseData, rle.size()));
+        StoreReader reader;
+        ASSERT_EQ(OpenMessage(reader, Write(file)),
+                  "Incorrect number of pulses by " + std::to_string(inflatable - static_cast<std::int64_t>(rle.size())));
     }
 }
 
@@ -349,6 +396,12 @@ TEST_F(CSWReader, RefusedFiles)
                 f.encodingApplication = "abc";
             },
             "File reading error", false, [](Bytes& b) { b.resize(0x24 + 2); }},
+        {"ends inside an extension entry that declares 2000000000 pulses", keep, "File reading error", false,
+            [](Bytes& b) { b = FromHex(cswCutInsideHeaderExtension); }},
+        {"ends inside an extension entry", [](CSWFile& f) { f.headerExtension = {1, 9, 4, 'a', 'b', 'c', 'd'}; },
+            "File reading error", false, [](Bytes& b) { b.resize(0x34 + 4); }},
+        {"version 1.01 ends inside its reserved bytes", [](CSWFile& f) { f = CSW101File({}); }, "File reading error",
+            false, [](Bytes& b) { b.pop_back(); }},
         {"extension length 1", [](CSWFile& f) { f.headerExtension = {1}; }, invalidExtension},
         {"extension length 2", [](CSWFile& f) { f.headerExtension = {1, 7}; }, invalidExtension},
         {"entries shorter than the extension", [](CSWFile& f) { f.headerExtension = {1, 7, 0, 0}; },

@@ -42,6 +42,23 @@ Pulses ReadAll(Reader& reader)
     return pulses;
 }
 
+// As ReadAll, taking runs of one-byte pulses wherever the reader offers them, as the store does.
+template <typename Reader>
+Pulses ReadAllInRuns(Reader& reader)
+{
+    Pulses pulses;
+    for (;;) {
+        for (const auto pulse : reader.ReadOneBytePulses()) {
+            pulses.push_back(pulse);
+        }
+        const auto pulse = reader.ReadNextPulse();
+        if (pulse == 0) {
+            return pulses;
+        }
+        pulses.push_back(static_cast<std::uint32_t>(pulse));
+    }
+}
+
 inline std::int64_t Sum(const Pulses& pulses)
 {
     return std::accumulate(pulses.begin(), pulses.end(), std::int64_t{0});

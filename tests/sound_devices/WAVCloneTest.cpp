@@ -87,6 +87,11 @@ TEST(CloningMixIn, OpeningAndClosingTheOutputFile)
 
     EXPECT_EQ(MessageOf([&] { reader.OpenOutputFile(Wide(directory.Path("missing/clone.wav"))); }),
               "Could not open an output file");
+    // A name with an unpaired surrogate has no path.
+    std::u16string unpaired = Wide(directory.Path("clone"));
+    unpaired += static_cast<char16_t>(0xDC00);
+    EXPECT_EQ(MessageOf([&] { reader.OpenOutputFile(unpaired); }), "Could not open an output file");
+    EXPECT_FALSE(reader.CloseOutputFile());
 
     // An existing file is replaced.
     const auto first = directory.WriteFile("first.wav", Bytes(100, 0x55));
@@ -157,6 +162,8 @@ struct CloneCase {
     const char* name;
     Bytes file;
     bool hasTrailingBytes;
+    // Trailing bytes that a clone without the slack keeps: a format chunk after the samples.
+    std::int64_t neededTrailingBytes = 0;
 };
 
 std::vector<CloneCase> CloneCases()
@@ -173,6 +180,11 @@ std::vector<CloneCase> CloneCases()
         {"chunk after the data", Riff(Concat({FormatChunk(), DataChunk(samples), OtherChunk("LIST", 992)})), true},
         {"bytes after the last chunk", Riff(Concat({FormatChunk(), DataChunk(NonZeroSamples(4)), Bytes{9, 9, 9}})),
          true},
+        {"format chunk after the data", Riff(Concat({DataChunk(NonZeroSamples(4)), FormatChunk()})), true, 24},
+        {"format chunk after the odd data, then a chunk",
+         Riff(Concat({DataChunk(samples), FormatChunk(), OtherChunk("LIST", 992)})), true, 25},
+        {"format chunk between two chunks after the data",
+         Riff(Concat({DataChunk(samples), OtherChunk("junk", 10), FormatChunk(), Bytes{9, 9, 9}})), true, 43},
     };
 }
 
@@ -209,8 +221,8 @@ TEST(WAVClone, ZeroSampleComesBackAsOne)
     EXPECT_EQ(TemporaryDirectory::ReadFile(clone), expected);
 }
 
-// The clone of a file with trailing bytes ends with its samples, its RIFF size matches its
-// length, and the reader opens it.
+// The clone of a file with trailing bytes ends with its samples, or with a format chunk that
+// follows them; its RIFF size matches its length, and the reader opens it with the same facts.
 TEST(WAVClone, WithoutTheSlackTheCloneOpensWithTheReader)
 {
     TemporaryDirectory directory;
@@ -226,11 +238,12 @@ TEST(WAVClone, WithoutTheSlackTheCloneOpensWithTheReader)
         const std::int64_t samplesEnd = std::streamoff(reader.GetPositionAfterSamples());
         const std::int64_t trailing = static_cast<std::int64_t>(c.file.size()) - samplesEnd;
         ASSERT_GT(trailing, 0);
+        const std::int64_t slack = trailing - c.neededTrailingBytes;
 
         const Bytes clone = TemporaryDirectory::ReadFile(clonePath);
-        ASSERT_EQ(static_cast<std::int64_t>(clone.size()), samplesEnd);
+        ASSERT_EQ(static_cast<std::int64_t>(clone.size()), samplesEnd + c.neededTrailingBytes);
         EXPECT_EQ(UInt32At(clone, 4), clone.size() - 8);
-        EXPECT_EQ(UInt32At(clone, 4), UInt32At(c.file, 4) - trailing);
+        EXPECT_EQ(UInt32At(clone, 4), UInt32At(c.file, 4) - slack);
         EXPECT_TRUE(std::equal(clone.begin() + 8, clone.end(), c.file.begin() + 8));
 
         WAVSound<RemoveSlack> cloneReader;

@@ -41,6 +41,21 @@ inline void AppendText(Bytes& bytes, const std::string& text)
     bytes.insert(bytes.end(), text.begin(), text.end());
 }
 
+// The bytes written as pairs of hexadecimal digits.
+inline Bytes FromHex(const std::string& hex)
+{
+    Bytes bytes;
+    for (std::size_t index = 0; index + 1 < hex.size(); index += 2) {
+        bytes.push_back(static_cast<std::uint8_t>(std::stoul(hex.substr(index, 2), nullptr, 16)));
+    }
+    return bytes;
+}
+
+// A CSW version 2 RLE file that declares 2000000000 pulses and ends inside its header extension:
+// its one entry announces 10 bytes, and none follow.
+inline const std::string cswCutInsideHeaderExtension =
+    "436f6d707265737365642053717561726520576176651a020044ac00000094357701000d0000000000000000000000000000000001050a";
+
 // CSW pulse bytes: a pulse of 1 to 255 as one byte, any other as a 0 byte and its length in four
 // little-endian bytes.
 inline Bytes RLEData(const Pulses& pulses)

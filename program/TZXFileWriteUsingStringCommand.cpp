@@ -12,7 +12,8 @@ void TZXFileWriteUsingStringCommand::Execute()
     userInterface->setEnabled(false);
     RunGuarded([this] {
         // The description goes into the file one byte per character.
-        const std::string text = TypeConversion_ns::NarrowString(userInterface->tZXTextDescriptionEdit->text().toStdU16String());
+        const std::string text =
+            TypeConversion_ns::NarrowString(userInterface->tZXTextDescriptionEdit->text().toStdU16String());
         RaiseIfFailed(function(text.c_str()));
     });
     userInterface->setEnabled(true);

@@ -60,7 +60,16 @@ protected:
         failure.clear();
         failingCall = 0;
         window = MakeWindow();
+        // Settings that an earlier window of this process saved are not this test's.
         window->signatureEdit->setText(QStringLiteral("Tester"));
+        window->removePhaseShiftCheckBox->setChecked(false);
+    }
+
+    // The window saves its page at its end: leave the settings as a fresh window finds them.
+    void TearDown() override
+    {
+        window->signatureEdit->clear();
+        window->removePhaseShiftCheckBox->setChecked(false);
     }
 
     bool LockIsFree() const

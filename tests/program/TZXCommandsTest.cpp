@@ -56,12 +56,14 @@ protected:
 
     bool PageIsOpen() const
     {
-        return !window->IsControlEnabled(window->tZXOpenBitBtn) && window->IsControlEnabled(window->tZXCloseFileBitBtn) &&
+        return !window->IsControlEnabled(window->tZXOpenBitBtn) &&
+               window->IsControlEnabled(window->tZXCloseFileBitBtn) &&
                window->IsControlEnabled(window->tZXStopTheTapeButton);
     }
     bool PageIsClosed() const
     {
-        return window->IsControlEnabled(window->tZXOpenBitBtn) && !window->IsControlEnabled(window->tZXCloseFileBitBtn) &&
+        return window->IsControlEnabled(window->tZXOpenBitBtn) &&
+               !window->IsControlEnabled(window->tZXCloseFileBitBtn) &&
                !window->IsControlEnabled(window->tZXStopTheTapeButton);
     }
 

@@ -46,12 +46,14 @@ protected:
     }
     bool PageIsOpen() const
     {
-        return !window->IsControlEnabled(window->tZXOpenBitBtn) && window->IsControlEnabled(window->tZXCloseFileBitBtn) &&
+        return !window->IsControlEnabled(window->tZXOpenBitBtn) &&
+               window->IsControlEnabled(window->tZXCloseFileBitBtn) &&
                Enabled(SimpleBlockControls(), true);
     }
     bool PageIsClosed() const
     {
-        return window->IsControlEnabled(window->tZXOpenBitBtn) && !window->IsControlEnabled(window->tZXCloseFileBitBtn) &&
+        return window->IsControlEnabled(window->tZXOpenBitBtn) &&
+               !window->IsControlEnabled(window->tZXCloseFileBitBtn) &&
                Enabled(SimpleBlockControls(), false) && Enabled(RangeButtons(), false);
     }
     void ExpectNoMessages() const

@@ -38,13 +38,22 @@ protected:
     {
         WindowTest::SetUp();
         window = MakeWindow();
+        // Settings that an earlier window of this process saved are not this test's.
         window->signatureEdit->setText(QStringLiteral("Tester"));
+        window->removePhaseShiftCheckBox->setChecked(false);
         QObject::connect(window->pSKProgressBar, &QProgressBar::valueChanged, [this](int value) {
             progress.push_back(value);
             if (window->removingPhaseShiftLabel->isHidden() || window->pSKProgressBar->isHidden()) {
                 ++progressWhileHidden;
             }
         });
+    }
+
+    // The window saves its page at its end: leave the settings as a fresh window finds them.
+    void TearDown() override
+    {
+        window->signatureEdit->clear();
+        window->removePhaseShiftCheckBox->setChecked(false);
     }
 
     QString WriteRecording(const std::string& name) const

@@ -2,7 +2,6 @@
 
 #include "file_information/FileInformation.h"
 #include "file_information/GetTStatesPerSample.h"
-#include "file_information/PointColourConstIterator.h"
 #include "output_files/TStatesField.h"
 #include "pulses_information/DataBlockTiming.h"
 #include "pulses_information/LengthSums.h"
@@ -18,8 +17,8 @@ namespace OutputFileCreation_ns {
 
 namespace {
 
-using FileInformation_ns::PointColourConstIterator;
 using PulsesInformation_ns::MeanWaveValuesData;
+using PulsesInformation_ns::SkipColouredPulses;
 using PulsesInformation_ns::SpecificComputers_ns::SpectrumDataAndGapSectionAnalysed;
 using TZXFormat_ns::TZXBlock11Parameters;
 using TZXFormat_ns::TZXBlock14Parameters;
@@ -29,9 +28,9 @@ constexpr const char* syncPulsesNot2Message = "Number of sync. pulses is not 2";
 constexpr const char* pilotOrSyncTooLongMessage = "Pulse length too long for chunk 11";
 constexpr const char* pauseTooLongMessage = "Pause after the data is longer than 65535 milliseconds";
 
-constexpr std::int32_t mostCarrierPulses = 65535;
+constexpr std::int32_t mostCarrierPulses = TZXFormat_ns::largestWordField;
 constexpr std::int32_t syncPulses = 2;
-constexpr std::int32_t longestPauseMilliseconds = 65535;
+constexpr std::int32_t longestPauseMilliseconds = TZXFormat_ns::largestWordField;
 
 // A data section and its gap as the analysis reads them; startSeconds is added to the pause.
 struct AnalysedSection {
@@ -62,13 +61,6 @@ struct AnalysedSection {
     }
 };
 
-std::int32_t CountColouredPoints(FileInformation_ns::FileInformation::PulseIterator first,
-                                 FileInformation_ns::FileInformation::PulseIterator last, TColor colour)
-{
-    return PulsesInformation_ns::pulseFinding->SkipColouredPoints(PointColourConstIterator(first),
-                                                                  PointColourConstIterator(last), colour);
-}
-
 } // namespace
 
 void TZXDataBlockCreation::CreatePureDataBlock(const PulseIteratorsPair& range, TZXFormat_ns::TZXFormat& tzxFormat) const
@@ -84,12 +76,12 @@ void TZXDataBlockCreation::CreatePureDataBlock(const PulseIteratorsPair& range, 
 void TZXDataBlockCreation::CreateBlock11(const PulseIteratorsPair& range, TZXFormat_ns::TZXFormat& tzxFormat) const
 {
     const auto [begin, end] = range;
-    const std::int32_t carrierPulses = CountColouredPoints(begin, end, PulsesInformation_ns::carrierToneColour);
+    const std::int32_t carrierPulses = SkipColouredPulses(begin, end, PulsesInformation_ns::carrierToneColour);
     if (carrierPulses > mostCarrierPulses) {
         throw std::runtime_error(tooManyCarrierPulsesMessage);
     }
     const auto sync = begin + carrierPulses;
-    if (CountColouredPoints(sync, end, PulsesInformation_ns::dataStartMarkColour) != syncPulses) {
+    if (SkipColouredPulses(sync, end, PulsesInformation_ns::dataStartMarkColour) != syncPulses) {
         throw std::runtime_error(syncPulsesNot2Message);
     }
 

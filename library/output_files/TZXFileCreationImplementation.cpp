@@ -1,7 +1,6 @@
 #include "output_files/TZXFileCreationImplementation.h"
 
 #include "file_information/GetTStatesPerSample.h"
-#include "file_information/PointColourConstIterator.h"
 #include "output_files/TStatesField.h"
 #include "output_files/TZXDataBlockCreation.h"
 #include "pulses_information/MeanValueFinding.h"
@@ -17,7 +16,8 @@ namespace OutputFileCreation_ns {
 
 namespace {
 
-using FileInformation_ns::PointColourConstIterator;
+using TZXFormat_ns::largestByteField;
+using TZXFormat_ns::largestWordField;
 using TZXFormat_ns::stopIf48KBlockId;
 using TZXFormat_ns::stopTheTapeBlockId;
 
@@ -35,10 +35,10 @@ constexpr const char* notAllRowOfPulsesMessage =
 constexpr const char* sequencePulseTooLongMessage = "Pulse length too long for chunk 13";
 constexpr const char* textTooLongMessage = "Text description is longer than 255 characters";
 
-constexpr std::ptrdiff_t mostPureTonePulses = 65535;
-constexpr std::ptrdiff_t mostSequencePulses = 255;
-constexpr std::size_t longestText = 255;
-constexpr std::int32_t longestGapMilliseconds = 65535;
+constexpr std::ptrdiff_t mostPureTonePulses = largestWordField;
+constexpr std::ptrdiff_t mostSequencePulses = largestByteField;
+constexpr std::size_t longestText = largestByteField;
+constexpr std::int32_t longestGapMilliseconds = largestWordField;
 
 constexpr std::uint8_t lowLevel = 0;
 constexpr std::uint8_t highLevel = 1;
@@ -64,9 +64,7 @@ std::ptrdiff_t PulseCount(const TZXFileCreation::PulseIteratorsPair& range)
 
 void RequireColour(const TZXFileCreation::PulseIteratorsPair& range, TColor colour, const char* message)
 {
-    const auto coloured = PulsesInformation_ns::pulseFinding->SkipColouredPoints(
-        PointColourConstIterator(range.first), PointColourConstIterator(range.second), colour);
-    if (coloured != PulseCount(range)) {
+    if (PulsesInformation_ns::SkipColouredPulses(range.first, range.second, colour) != PulseCount(range)) {
         throw std::runtime_error(message);
     }
 }
@@ -88,7 +86,7 @@ void ConvertPulsesToTStates(FileInformation_ns::FileInformation::PulseIterator f
 bool CheckPulsesFitIn16Bits(const std::vector<std::int64_t>& converted)
 {
     for (const auto length : converted) {
-        if (length < 0 || length > 0xFFFF) {
+        if (length < 0 || length > largestWordField) {
             return false;
         }
     }

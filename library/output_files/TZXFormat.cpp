@@ -26,11 +26,10 @@ constexpr std::uint8_t turboSpeedDataBlockId = 0x11;
 constexpr std::uint8_t pureToneBlockId = 0x12;
 constexpr std::uint8_t pulseSequenceBlockId = 0x13;
 constexpr std::uint8_t pureDataBlockId = 0x14;
-constexpr std::uint8_t pauseBlockId = 0x20;
+constexpr std::uint8_t pauseBlockId = stopTheTapeBlockId; // a pause of 0 stops the tape
 constexpr std::uint8_t signalLevelBlockId = 0x2B;
 constexpr std::uint8_t textDescriptionBlockId = 0x30;
 
-constexpr std::size_t largestByteCount = 255;
 constexpr std::size_t largestDataLength = 0xFFFFFF;
 
 constexpr auto openMode = std::ios_base::in | std::ios_base::out | std::ios_base::app | std::ios_base::binary;
@@ -270,7 +269,7 @@ void TZXFormat::WritePureToneBlock(std::uint16_t pulseLength, std::uint16_t numb
 
 void TZXFormat::WritePulseSequenceBlock(const std::vector<std::uint16_t>& pulseLengths)
 {
-    CheckCount(pulseLengths.size(), largestByteCount);
+    CheckCount(pulseLengths.size(), largestByteField);
     std::ostringstream block;
     const FieldWriter fields(block);
     PutByte(block, pulseSequenceBlockId);
@@ -318,7 +317,7 @@ void TZXFormat::WriteSignalLevelBlock(std::uint8_t level)
 
 void TZXFormat::WriteTextDescriptionBlock(const std::string& text)
 {
-    CheckCount(text.size(), largestByteCount);
+    CheckCount(text.size(), largestByteField);
     std::string printable(text.size(), ' ');
     TypeConversion_ns::CopyReplacingControlCharacters(text.begin(), text.end(), printable.begin(), ' ');
     std::ostringstream block;

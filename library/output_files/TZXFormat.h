@@ -23,6 +23,10 @@ inline constexpr const char* endsInsideABlockMessage = "The TZX file ends inside
 inline constexpr std::uint8_t stopTheTapeBlockId = 0x20;
 inline constexpr std::uint8_t stopIf48KBlockId = 0x2A;
 
+// The largest values that a block's one-byte and two-byte fields hold.
+inline constexpr std::uint8_t largestByteField = 0xFF;
+inline constexpr std::uint16_t largestWordField = 0xFFFF;
+
 class TZXFormat : GlobalTypes_ns::copy_protected {
 public:
     // Creates the file with its header when it is missing or empty; otherwise checks its header

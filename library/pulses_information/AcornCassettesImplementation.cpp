@@ -6,15 +6,11 @@
 #include "pulses_information/PulseColours.h"
 #include "pulses_information/PulseQuerying.h"
 
-#include <stdexcept>
-
 namespace PulsesInformation_ns::SpecificComputers_ns {
 
 namespace {
 
 using FileInformation_ns::fileInformation;
-
-constexpr int dataBitsPerByte = 8;
 
 AcornCassettesImplementation acornCassettesObject;
 
@@ -42,11 +38,8 @@ std::string AcornCassettesImplementation::CouplePulses(PulseIterator first, Puls
         MeanWaveValuesData longWaves{};
         double baudRate300 = 0.0;
         double baudRate1200 = 0.0;
-        const std::string failure = meanValueFinding->Find2WaveMeansAndBaudRates({position, end}, shortWaves,
-                                                                                  longWaves, baudRate300, baudRate1200);
-        if (!failure.empty()) {
-            throw std::runtime_error(failure);
-        }
+        ThrowIfFailed(meanValueFinding->Find2WaveMeansAndBaudRates({position, end}, shortWaves, longWaves,
+                                                                    baudRate300, baudRate1200));
         currentSettings = settings;
         if (currentSettings.dragonFormat != 0) {
             pulseQuerying->SetExpectedLengths(shortWaves.lengthInSamples, longWaves.lengthInSamples);

@@ -6,15 +6,12 @@
 #include "pulses_information/PulseColours.h"
 #include "pulses_information/PulseQuerying.h"
 
-#include <stdexcept>
-
 namespace PulsesInformation_ns::SpecificComputers_ns {
 
 namespace {
 
 using FileInformation_ns::fileInformation;
 
-constexpr int dataBitsPerByte = 8;
 // Every bit and the byte start mark are a pair of waves.
 constexpr std::ptrdiff_t pairWaves = 2;
 
@@ -64,11 +61,7 @@ std::string CommodoreCassettesImplementation::CouplePulses(PulseIterator first, 
         MeanWaveValuesData shortWaves{};
         MeanWaveValuesData mediumWaves{};
         MeanWaveValuesData longWaves{};
-        const std::string failure =
-            meanValueFinding->Find3WaveMeans({position, end}, shortWaves, mediumWaves, longWaves);
-        if (!failure.empty()) {
-            throw std::runtime_error(failure);
-        }
+        ThrowIfFailed(meanValueFinding->Find3WaveMeans({position, end}, shortWaves, mediumWaves, longWaves));
         pulseQuerying->SetExpectedThreeLengths(shortWaves.lengthInSamples, mediumWaves.lengthInSamples,
                                                longWaves.lengthInSamples);
         do {

@@ -10,6 +10,9 @@ namespace PulsesInformation_ns {
 
 using DecoderWaveIterator = FileInformation_ns::WaveFromPulseConstIterator;
 
+// The data bits of a byte that a decoder reads one by one.
+inline constexpr int dataBitsPerByte = 8;
+
 // The whole waves from position up to last.
 inline std::ptrdiff_t WavesLeft(const DecoderWaveIterator& position, const DecoderWaveIterator& last)
 {

@@ -6,6 +6,7 @@
 #include "frame/GlobalTypes.h"
 #include "velmarra/exports.h"
 
+#include <stdexcept>
 #include <string>
 
 namespace PulsesInformation_ns {
@@ -46,5 +47,14 @@ protected:
 };
 
 extern MeanValueFinding* const meanValueFinding;
+
+// For callers that let a failure propagate: the failure text of one of the operations above
+// becomes a std::runtime_error; "" passes.
+inline void ThrowIfFailed(const std::string& failure)
+{
+    if (!failure.empty()) {
+        throw std::runtime_error(failure);
+    }
+}
 
 } // namespace PulsesInformation_ns

@@ -30,4 +30,12 @@ protected:
 
 extern PulseFinding* const pulseFinding;
 
+// SkipColouredPoints over the points of the pulses [first, last).
+inline std::int32_t SkipColouredPulses(FileInformation_ns::FileInformation::PulseIterator first,
+                                       FileInformation_ns::FileInformation::PulseIterator last, TColor colour)
+{
+    return pulseFinding->SkipColouredPoints(FileInformation_ns::PointColourConstIterator(first),
+                                            FileInformation_ns::PointColourConstIterator(last), colour);
+}
+
 } // namespace PulsesInformation_ns

@@ -39,10 +39,7 @@ constexpr BitColourOrder bit7First{mostSignificantBitColour, &PulseColourSetting
 void FindTwoWaveGroups(const FileInformation_ns::FileInformation::WaveIteratorsPair& waves,
                        MeanWaveValuesData& shortWaves, MeanWaveValuesData& longWaves)
 {
-    const std::string failure = meanValueFinding->Find2WaveMeans(waves, shortWaves, longWaves);
-    if (!failure.empty()) {
-        throw std::runtime_error(failure);
-    }
+    ThrowIfFailed(meanValueFinding->Find2WaveMeans(waves, shortWaves, longWaves));
 }
 
 // The reading of one coloured data section.

@@ -259,17 +259,20 @@ TEST_F(OpeningTest, ABadHeaderGivesTheReadersMessageAndLeavesTheStoreEmpty)
     EXPECT_EQ(WriteAndOpen("length.tap", TAPFileOf(1, {8, 8}).Build()), "");
 }
 
-// The file declares 2000000000 pulses: the window hears nothing of it, and the store reserves
+// The files declare billions of pulses: the window hears nothing of them, and the store reserves
 // no room for them.
 TEST_F(OpeningTest, AFileCutInsideItsHeaderIsRefusedBeforeTheWindowHearsOfIt)
 {
-    ASSERT_EQ(WriteAndOpen("first.csw", CSW2File({10, 20}).Build()), "");
-    FakeProgram_ns::Reset();
-    EXPECT_EQ(WriteAndOpen("cut.csw", FromHex(cswCutInsideHeaderExtension)), "File reading error");
-    EXPECT_TRUE(Program().fileInfos.empty());
-    EXPECT_TRUE(Program().calls.empty());
-    EXPECT_TRUE(Program().bars.empty());
-    ExpectEmptyStore();
+    for (const auto& file : {cswCutInsideHeaderExtension, cswFuzzedCutInsideHeaderExtension}) {
+        SCOPED_TRACE(file);
+        ASSERT_EQ(WriteAndOpen("first.csw", CSW2File({10, 20}).Build()), "");
+        FakeProgram_ns::Reset();
+        EXPECT_EQ(WriteAndOpen("cut.csw", FromHex(file)), "File reading error");
+        EXPECT_TRUE(Program().fileInfos.empty());
+        EXPECT_TRUE(Program().calls.empty());
+        EXPECT_TRUE(Program().bars.empty());
+        ExpectEmptyStore();
+    }
 }
 
 // A name that does not convert to a path is a file that cannot be opened; no name at all has a

@@ -14,22 +14,15 @@ using TZXTest_ns::TemporaryDirectory;
 using TZXTest_ns::tzxHeader;
 namespace Proxy = OutputFileCreation_ns::TZXFileCreationProxy;
 
-class TZXCommandBlocks : public TZXTest_ns::TZXWriterTest {
+class TZXCommandBlocks : public TZXTest_ns::TZXOpenedFileTest {
 protected:
-    void SetUp() override
-    {
-        TZXWriterTest::SetUp();
-        path = PathOf("commands.tzx");
-        ASSERT_STREQ(Proxy::ProcessFileOpening(path.c_str()), "");
-    }
+    TZXCommandBlocks() : TZXOpenedFileTest("commands.tzx") {}
 
     Bytes Written()
     {
         EXPECT_STREQ(Proxy::CloseFile(), "");
         return TemporaryDirectory::ReadFile(path);
     }
-
-    std::string path;
 };
 
 TEST_F(TZXCommandBlocks, AppendsEachCommandBlock)

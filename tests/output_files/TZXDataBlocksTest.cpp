@@ -75,14 +75,9 @@ RecordingShape HalfByteAt44100Hz()
     return shape;
 }
 
-class TZXDataBlocks : public TZXTest_ns::TZXWriterTest {
+class TZXDataBlocks : public TZXTest_ns::TZXOpenedFileTest {
 protected:
-    void SetUp() override
-    {
-        TZXWriterTest::SetUp();
-        path = PathOf("data.tzx");
-        ASSERT_STREQ(Proxy::ProcessFileOpening(path.c_str()), "");
-    }
+    TZXDataBlocks() : TZXOpenedFileTest("data.tzx") {}
 
     // The file's blocks after the header, read as data blocks.
     std::vector<DataBlock> Blocks()
@@ -101,8 +96,6 @@ protected:
         }
         return blocks;
     }
-
-    std::string path;
 };
 
 // Writes the recording as block 0x11 and as block 0x14; both carry the bytes, bit pulses of

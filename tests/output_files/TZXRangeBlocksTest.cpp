@@ -26,14 +26,9 @@ constexpr TColor other = 0x0000FF;
 
 using Pulses = FileInformation_ns::FileInformation::PulseLengths;
 
-class TZXRangeBlocks : public TZXTest_ns::TZXWriterTest {
+class TZXRangeBlocks : public TZXTest_ns::TZXOpenedFileTest {
 protected:
-    void SetUp() override
-    {
-        TZXWriterTest::SetUp();
-        path = PathOf("ranges.tzx");
-        ASSERT_STREQ(Proxy::ProcessFileOpening(path.c_str()), "");
-    }
+    TZXRangeBlocks() : TZXOpenedFileTest("ranges.tzx") {}
 
     // Loads the pulses, every point in one colour.
     void Load(Pulses pulses, std::int32_t rate, TColor colour)
@@ -57,7 +52,6 @@ protected:
         return Bytes(bytes.begin() + static_cast<std::ptrdiff_t>(tzxHeader.size()), bytes.end());
     }
 
-    std::string path;
     std::unique_ptr<PulseListStore> store;
 };
 

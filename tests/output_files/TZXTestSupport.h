@@ -16,6 +16,7 @@
 #include <sstream>
 #include <string>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 namespace TZXTest_ns {
@@ -113,6 +114,24 @@ protected:
 
 private:
     std::vector<std::string> written;
+};
+
+// A writer test that opens a new file of the given name before each test.
+class TZXOpenedFileTest : public TZXWriterTest {
+protected:
+    explicit TZXOpenedFileTest(std::string fileName) : fileName(std::move(fileName)) {}
+
+    void SetUp() override
+    {
+        TZXWriterTest::SetUp();
+        path = PathOf(fileName);
+        ASSERT_STREQ(OutputFileCreation_ns::TZXFileCreationProxy::ProcessFileOpening(path.c_str()), "");
+    }
+
+    std::string path;
+
+private:
+    std::string fileName;
 };
 
 } // namespace TZXTest_ns

@@ -89,12 +89,6 @@ int ShortWaveIsOne(const PulseList& pulses, std::size_t first, std::size_t)
     return WaveAt(pulses, first) < (longWave + shortWave) / 2 ? 1 : 0;
 }
 
-std::string DecodeAll(const Format& format, const PulseListStore& store)
-{
-    ClearBars(store.GetNumberOfPulses());
-    return format.couple({0, store.GetNumberOfPulses()});
-}
-
 class AcornCassettesFile : public OpenedFile_ns::OpeningTest {};
 
 TEST_F(AcornCassettesFile, EachFormatDecodesItsRecordingAndItsBytesComeBackFromTheColours)
@@ -123,7 +117,7 @@ TEST(AcornCassettes, KCSBytesAreStartBitEightDataBitsAndStopBits)
 {
     const Signal signal = BytesSignal(kcs, {0x01, 0xFE});
     const PulseListStore store(signal.pulses, rate);
-    EXPECT_EQ(DecodeAll(kcs, store), "");
+    EXPECT_EQ(DecodeAll(kcs.couple, store), "");
     ASSERT_EQ(signal.runs.size(), 20u);
     EXPECT_EQ(signal.runs[0].length, 8u);  // white, four long waves
     EXPECT_EQ(signal.runs[1].length, 16u); // bit 0 of 0x01, eight short waves

@@ -98,12 +98,6 @@ Recording BytesRecording(const Lengths& lengths, const std::vector<std::uint8_t>
     return recording;
 }
 
-std::string DecodeAll(const PulseListStore& store)
-{
-    ClearBars(store.GetNumberOfPulses());
-    return Proxy::CouplePulsesCommodore({0, store.GetNumberOfPulses()});
-}
-
 class CommodoreCassettesFile : public OpenedFile_ns::OpeningTest {
 protected:
     void ExpectRoundTrip(const Lengths& lengths, const std::string& name, const TestSupport_ns::Bytes& file,
@@ -174,7 +168,7 @@ TEST(CommodoreCassettes, AByteIsAStartMarkEightDataPairsAndAParityPair)
     }
     EXPECT_EQ(signal.runs[prefixRuns + 9].colour, parityGreen);
     const PulseListStore store(signal.pulses, rate);
-    EXPECT_EQ(DecodeAll(store), "");
+    EXPECT_EQ(DecodeAll(Proxy::CouplePulsesCommodore, store), "");
     ExpectPainted(signal.runs);
 }
 

@@ -127,6 +127,13 @@ inline std::vector<std::uint8_t> BytesOfBars(const std::vector<TColor>& bars, co
 
 using Coupling = const char* (*)(FileInformation_ns::FileInformationTypes::PulsesRange);
 
+// Decodes the store's whole pulse list over unpainted bars; the result text.
+inline std::string DecodeAll(Coupling couple, const TestSupport_ns::PulseListStore& store)
+{
+    ClearBars(store.GetNumberOfPulses());
+    return couple({0, store.GetNumberOfPulses()});
+}
+
 // A decoding of a whole pulse list made of the waves it paints and a tail it leaves unpainted.
 struct DecodingCase {
     const char* name;

@@ -50,12 +50,6 @@ int NineWavesAreOne(const PulseList&, std::size_t, std::size_t points)
     return points == 18 ? 1 : 0;
 }
 
-std::string DecodeAll(const PulseListStore& store)
-{
-    ClearBars(store.GetNumberOfPulses());
-    return Proxy::CouplePulsesZX81({0, store.GetNumberOfPulses()});
-}
-
 class ZX81CassettesFile : public OpenedFile_ns::OpeningTest {};
 
 TEST_F(ZX81CassettesFile, ARecordingDecodesAndItsBytesComeBackFromTheColours)
@@ -77,7 +71,7 @@ TEST(ZX81Cassettes, BitsAndGapsOfEitherLength)
     signal.Add(bitColours[7], signalWave, 9).Add(gapYellow, {gapWave});
     signal.Add(bitColours[6], signalWave, 4).Add(gapYellow, {halfGapWave, otherHalfGapWave});
     const PulseListStore store(signal.pulses, rate);
-    EXPECT_EQ(DecodeAll(store), "");
+    EXPECT_EQ(DecodeAll(Proxy::CouplePulsesZX81, store), "");
     ExpectPainted(signal.runs);
     EXPECT_EQ(signal.runs.size(), 4u);
 }
@@ -89,7 +83,7 @@ TEST(ZX81Cassettes, TheBitColoursRunOnAcrossBytes)
         signal.Add(bitColours[7 - bit % 8], signalWave, 4).Add(gapYellow, {gapWave});
     }
     const PulseListStore store(signal.pulses, rate);
-    EXPECT_EQ(DecodeAll(store), "");
+    EXPECT_EQ(DecodeAll(Proxy::CouplePulsesZX81, store), "");
     ExpectPainted(signal.runs);
     // bit 9 and bit 17 are red again
     EXPECT_EQ(Program().barColours[8 * 10], bitColours[7]);
@@ -155,10 +149,10 @@ TEST(ZX81Cassettes, TheSignalWaveLengthFollowsTheSamplingRate)
     Signal signal;
     signal.Add(bitColours[7], 7, 4).Add(gapYellow, {28}).Add(bitColours[6], 6, 9).Add(gapYellow, {29});
     const PulseListStore store(signal.pulses, 22050);
-    EXPECT_EQ(DecodeAll(store), "");
+    EXPECT_EQ(DecodeAll(Proxy::CouplePulsesZX81, store), "");
     ExpectPainted(signal.runs);
     const PulseListStore tooFast(signal.pulses, 44100);
-    EXPECT_EQ(DecodeAll(tooFast), "Data bit unreadable");
+    EXPECT_EQ(DecodeAll(Proxy::CouplePulsesZX81, tooFast), "Data bit unreadable");
 }
 
 } // namespace

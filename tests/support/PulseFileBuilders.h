@@ -56,6 +56,11 @@ inline Bytes FromHex(const std::string& hex)
 inline const std::string cswCutInsideHeaderExtension =
     "436f6d707265737365642053717561726520576176651a020044ac00000094357701000d0000000000000000000000000000000001050a";
 
+// Found by fuzzing: a CSW version 2 file that declares 1543503872 pulses and announces a header
+// extension of 13 bytes, of which 5 follow.
+inline const std::string cswFuzzedCutInsideHeaderExtension =
+    "436f6d707265737365642053717561726520576176651a02666d0000005c00003901050d73654336342d544150452d5241570000013d0a2828";
+
 // CSW pulse bytes: a pulse of 1 to 255 as one byte, any other as a 0 byte and its length in four
 // little-endian bytes.
 inline Bytes RLEData(const Pulses& pulses)

@@ -3,7 +3,10 @@
 
 #include "program/Exception.h"
 
+#include <QString>
+
 #include <exception>
+#include <string>
 
 namespace CommandPattern_ns {
 
@@ -25,6 +28,18 @@ protected:
             throw;
         } catch (const std::exception& error) {
             throw Exception(error.what());
+        }
+    }
+
+    // The UTF-16 text that the library takes; valid while the string lives.
+    static const char16_t* WideText(const QString& text) { return reinterpret_cast<const char16_t*>(text.utf16()); }
+
+    // A result text that is not empty is a failure, raised with that text. Copied at once: the
+    // library reuses its result buffer on its next call.
+    static void RaiseIfFailed(const char* result)
+    {
+        if (const std::string text = result; !text.empty()) {
+            throw Exception(text);
         }
     }
 };

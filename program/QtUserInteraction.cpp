@@ -5,18 +5,20 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 
 #include <cstdio>
 
 namespace {
 
+const char* const createQuestion = "This file does not exist. Create it?";
+
 // Dialogs get no parent: a child of the window, which commands disable, would be disabled too.
-QString ChooseOneFile(const QString& filter, const QString& defaultSuffix, QFileDialog::AcceptMode mode)
+QString ChooseExistingFile(const QString& filter, const QString& defaultSuffix)
 {
     QFileDialog dialog(nullptr, QString(), QString(), filter);
-    dialog.setAcceptMode(mode);
-    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setDefaultSuffix(defaultSuffix);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return {};
@@ -52,8 +54,8 @@ void QtUserInteraction::Beep()
 
 QString QtUserInteraction::ChoosePulseFile()
 {
-    return ChooseOneFile(QStringLiteral("Compressed Square Wave (*.csw);;Commodore Raw Tape (*.tap)"),
-                         QStringLiteral("csw"), QFileDialog::AcceptOpen);
+    return ChooseExistingFile(QStringLiteral("Compressed Square Wave (*.csw);;Commodore Raw Tape (*.tap)"),
+                              QStringLiteral("csw"));
 }
 
 QStringList QtUserInteraction::ChooseWAVFiles()
@@ -68,8 +70,23 @@ QStringList QtUserInteraction::ChooseWAVFiles()
 
 QString QtUserInteraction::ChooseTZXFile()
 {
-    return ChooseOneFile(QStringLiteral("ZX Tape File Format (*.tzx)"), QStringLiteral("tzx"),
-                         QFileDialog::AcceptSave);
+    // A save dialog takes names that do not exist yet; an existing file is appended to, never
+    // replaced, so there is no question about overwriting it.
+    QFileDialog dialog(nullptr, QString(), QString(), QStringLiteral("ZX Tape File Format (*.tzx)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialog.setDefaultSuffix(QStringLiteral("tzx"));
+    dialog.setLabelText(QFileDialog::Accept, QStringLiteral("&Open"));
+    while (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
+        const QString path = dialog.selectedFiles().constFirst();
+        if (QFileInfo::exists(path) ||
+            QMessageBox::question(nullptr, QApplication::applicationDisplayName(), QString::fromLatin1(createQuestion),
+                                  QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes) {
+            return path;
+        }
+    }
+    return {};
 }
 
 bool QtUserInteraction::ChooseColour(TColor& colour)

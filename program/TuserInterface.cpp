@@ -13,11 +13,17 @@
 #include "program/FindPulseCommand.h"
 #include "program/GoToTimeCommand.h"
 #include "program/InitialFileOpenCommand.h"
+#include "program/OpenWAVFilesCommand.h"
 #include "program/NumberTexts.h"
 #include "program/PulsesChartTimeUpdateCommand.h"
 #include "program/PulsesFileCommand.h"
 #include "program/RangeValuesSetCommand.h"
 #include "program/TimeMaskEditChangeCommand.h"
+#include "program/TZXFileCloseCommand.h"
+#include "program/TZXFileOpenCommand.h"
+#include "program/TZXFileWriteSimpleBlockCommand.h"
+#include "program/TZXFileWriteUsingRangeCommand.h"
+#include "program/TZXFileWriteUsingStringCommand.h"
 #include "program/UserInteraction.h"
 
 #include <QApplication>
@@ -853,6 +859,8 @@ void TuserInterface::ClearPulsesChart()
 {
     ClearLoadingLabel();
     pulsesChart->Clear();
+    // No range can be chosen from an empty chart.
+    DisableTZXRangeButtons();
 }
 
 void TuserInterface::ClearPulsesChartDisplay()
@@ -860,6 +868,7 @@ void TuserInterface::ClearPulsesChartDisplay()
     timeLabel->clear();
     const QSignalBlocker detached(pulsesChart);
     pulsesChart->Clear();
+    DisableTZXRangeButtons();
 }
 
 void TuserInterface::HideFileInfoPair(QLabel* caption, QLabel* value)
@@ -1016,6 +1025,13 @@ void TuserInterface::EnableTZXRangeButtons()
     }
 }
 
+void TuserInterface::DisableTZXRangeButtons()
+{
+    for (auto* button : tzxRangeButtons) {
+        button->setEnabled(false);
+    }
+}
+
 void TuserInterface::ShowTZXFileOpen()
 {
     tZXOpenBitBtn->setEnabled(false);
@@ -1030,9 +1046,7 @@ void TuserInterface::ShowTZXFileOpen()
 void TuserInterface::ShowTZXFileClosed()
 {
     tZXCloseFileBitBtn->setEnabled(false);
-    for (auto* button : tzxRangeButtons) {
-        button->setEnabled(false);
-    }
+    DisableTZXRangeButtons();
     for (auto* control : tzxSimpleBlockControls) {
         control->setEnabled(false);
     }
@@ -1564,52 +1578,65 @@ void TuserInterface::goToTimeButtonClick()
 
 void TuserInterface::openWAVFilesButtonClick()
 {
+    Commands_ns::commandToFunctionLinks.GetOpenWAVFilesCommand().Execute();
 }
 
 void TuserInterface::tZXOpenBitBtnClick()
 {
+    Commands_ns::commandToFunctionLinks.GetTZXFileOpenCommand().Execute();
 }
 
 void TuserInterface::tZXCloseFileBitBtnClick()
 {
+    Commands_ns::commandToFunctionLinks.GetTZXFileCloseCommand().Execute();
 }
 
 void TuserInterface::tZXStopTheTapeButtonClick()
 {
+    Commands_ns::commandToFunctionLinks.GetWriteStopTheTapeCommand().Execute();
 }
 
 void TuserInterface::tZXStop48KButtonClick()
 {
+    Commands_ns::commandToFunctionLinks.GetWriteStop48KCommand().Execute();
 }
 
 void TuserInterface::tZXAppendAHighSignalLevelButtonClick()
 {
+    Commands_ns::commandToFunctionLinks.GetWriteHighSignalLevelCommand().Execute();
 }
 
 void TuserInterface::tZXAppendALowSignalLevelButtonClick()
 {
+    Commands_ns::commandToFunctionLinks.GetWriteLowSignalLevelCommand().Execute();
 }
 
 void TuserInterface::tZXGapButtonClick()
 {
+    Commands_ns::commandToFunctionLinks.GetWriteGapCommand().Execute();
 }
 
 void TuserInterface::tZXPureDataButtonClick()
 {
+    Commands_ns::commandToFunctionLinks.GetWritePureDataCommand().Execute();
 }
 
 void TuserInterface::tZXBlock11ButtonClick()
 {
+    Commands_ns::commandToFunctionLinks.GetWriteBlock11Command().Execute();
 }
 
 void TuserInterface::tZXSequenceOfPulsesButtonClick()
 {
+    Commands_ns::commandToFunctionLinks.GetWriteSequenceOfPulsesCommand().Execute();
 }
 
 void TuserInterface::tZXPureToneButtonClick()
 {
+    Commands_ns::commandToFunctionLinks.GetWritePureToneCommand().Execute();
 }
 
 void TuserInterface::tZXTextDescriptionButtonClick()
 {
+    Commands_ns::commandToFunctionLinks.GetWriteTextDescriptionCommand().Execute();
 }

@@ -64,6 +64,7 @@ public:
     void HideRemovingPhaseShift();
     void EnableTZXSimpleBlockButtons();
     void EnableTZXRangeButtons();
+    void DisableTZXRangeButtons();
     void ShowTZXFileOpen();
     void ShowTZXFileClosed();
     // Shows an error of a user action and makes the window usable again.

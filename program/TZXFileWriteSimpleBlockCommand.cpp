@@ -1,0 +1,16 @@
+#include "program/TZXFileWriteSimpleBlockCommand.h"
+
+#include "program/TuserInterface.h"
+
+namespace Commands_ns {
+
+void TZXFileWriteSimpleBlockCommand::Execute()
+{
+    userInterface->setEnabled(false);
+    RunGuarded([this] {
+        RaiseIfFailed(function());
+    });
+    userInterface->setEnabled(true);
+}
+
+} // namespace Commands_ns

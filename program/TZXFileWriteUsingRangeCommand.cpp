@@ -1,0 +1,16 @@
+#include "program/TZXFileWriteUsingRangeCommand.h"
+
+#include "program/TuserInterface.h"
+
+namespace Commands_ns {
+
+void TZXFileWriteUsingRangeCommand::Execute()
+{
+    userInterface->setEnabled(false);
+    RunGuarded([this] {
+        RaiseIfFailed(function(userInterface->GetSelectedRange()));
+    });
+    userInterface->setEnabled(true);
+}
+
+} // namespace Commands_ns

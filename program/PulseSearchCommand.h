@@ -6,7 +6,6 @@
 #include "program/TuserInterface.h"
 
 #include <cstdint>
-#include <string>
 
 namespace Commands_ns {
 
@@ -14,8 +13,7 @@ class PulseSearchCommand : public CommandPattern_ns::Command {
 protected:
     ~PulseSearchCommand() = default;
 
-    // search(start, found) answers the library's result text, copied at once; a failure leaves the
-    // page as it is.
+    // search(start, found) answers the library's result text; a failure leaves the page as it is.
     template <typename Search>
     static void SearchFromNextPage(Search&& search)
     {
@@ -24,10 +22,7 @@ protected:
         RunGuarded([&] {
             const auto start =
                 static_cast<std::uint32_t>(userInterface->GetFirstPointOfPage() + PagedBarChart::pointsPerPage);
-            const std::string result = search(start, found);
-            if (!result.empty()) {
-                throw Exception(result);
-            }
+            RaiseIfFailed(search(start, found));
         });
         userInterface->ShowPulsesPageOfPoint(found);
         userInterface->setEnabled(true);

@@ -2,19 +2,12 @@
 
 #include "program/TuserInterface.h"
 
-#include <string>
-
 namespace Commands_ns {
 
 void PulsesFileCommand::Execute()
 {
     userInterface->setEnabled(false);
-    RunGuarded([this] {
-        const std::string result = function();
-        if (!result.empty()) {
-            throw Exception(result);
-        }
-    });
+    RunGuarded([this] { RaiseIfFailed(function()); });
     userInterface->setEnabled(true);
 }
 

@@ -1,13 +1,24 @@
 #include "program/TuserInterface.h"
 
 #include "program/CSWOrTAPFileOpenCommand.h"
+#include "program/Calculate1WaveMeansCommand.h"
+#include "program/Calculate2WaveMeansCommand.h"
+#include "program/Calculate3WaveMeansCommand.h"
+#include "program/ColourPulsesCommand.h"
+#include "program/ColourPulsesForAComputerCommand.h"
+#include "program/ColourPulsesSpecialColourCommand.h"
 #include "program/CommandToFunctionLinks.h"
 #include "program/Exception.h"
+#include "program/FindGapCommand.h"
+#include "program/FindPulseCommand.h"
+#include "program/GoToTimeCommand.h"
 #include "program/InitialFileOpenCommand.h"
 #include "program/OpenWAVFilesCommand.h"
 #include "program/NumberTexts.h"
 #include "program/PulsesChartTimeUpdateCommand.h"
+#include "program/PulsesFileCommand.h"
 #include "program/RangeValuesSetCommand.h"
+#include "program/TimeMaskEditChangeCommand.h"
 #include "program/TZXFileCloseCommand.h"
 #include "program/TZXFileOpenCommand.h"
 #include "program/TZXFileWriteSimpleBlockCommand.h"
@@ -1442,102 +1453,127 @@ void TuserInterface::openCSWOrTAPFileButtonClick()
 
 void TuserInterface::findPulseButtonClick()
 {
+    Commands_ns::commandToFunctionLinks.GetFindPulseCommand().Execute();
 }
 
 void TuserInterface::findGapButtonClick()
 {
+    Commands_ns::commandToFunctionLinks.GetFindGapCommand().Execute();
 }
 
 void TuserInterface::mean1WavesButtonClick()
 {
+    Commands_ns::commandToFunctionLinks.GetCalculate1WaveMeansCommand().Execute();
 }
 
 void TuserInterface::mean2WavesButtonClick()
 {
+    Commands_ns::commandToFunctionLinks.GetCalculate2WaveMeansCommand().Execute();
 }
 
 void TuserInterface::mean3WavesButtonClick()
 {
+    Commands_ns::commandToFunctionLinks.GetCalculate3WaveMeansCommand().Execute();
 }
 
 void TuserInterface::sequenceOfPulsesColourButtonClick()
 {
+    Commands_ns::commandToFunctionLinks.GetColourPulsesRowOfPulsesCommand().Execute();
 }
 
 void TuserInterface::twoWaveData7To0CoupleButtonClick()
 {
+    Commands_ns::commandToFunctionLinks.GetCouplePulsesSpectrumCommand().Execute();
 }
 
 void TuserInterface::twoWaveData0To7CoupleButtonClick()
 {
+    Commands_ns::commandToFunctionLinks.GetCouplePulsesEnterpriseCommand().Execute();
 }
 
 void TuserInterface::zX81ColourButtonClick()
 {
+    Commands_ns::commandToFunctionLinks.GetCouplePulsesZX81Command().Execute();
 }
 
 void TuserInterface::commodoreColourButtonClick()
 {
+    Commands_ns::commandToFunctionLinks.GetCouplePulsesCommodoreCommand().Execute();
 }
 
 void TuserInterface::dragonColourButtonClick()
 {
+    Commands_ns::commandToFunctionLinks.GetCouplePulsesDragonCommand().Execute();
 }
 
 void TuserInterface::carrierToneColourButtonClick()
 {
+    Commands_ns::commandToFunctionLinks.GetColourPulsesCarrierToneCommand().Execute();
 }
 
 void TuserInterface::gapColourButtonClick()
 {
+    Commands_ns::commandToFunctionLinks.GetColourPulsesGapCommand().Execute();
 }
 
 void TuserInterface::syncColourButtonClick()
 {
+    Commands_ns::commandToFunctionLinks.GetColourPulsesDataStartMarkCommand().Execute();
 }
 
 void TuserInterface::endMarkColourButtonClick()
 {
+    Commands_ns::commandToFunctionLinks.GetColourPulsesDataEndMarkCommand().Execute();
 }
 
 void TuserInterface::specialColourButtonClick()
 {
+    Commands_ns::commandToFunctionLinks.GetColourPulsesSpecialColourCommand().Execute();
 }
 
 void TuserInterface::atom300ColourButtonClick()
 {
+    Commands_ns::commandToFunctionLinks.GetCouplePulsesAtom300Command().Execute();
 }
 
 void TuserInterface::atom1200ColourButtonClick()
 {
+    Commands_ns::commandToFunctionLinks.GetCouplePulsesAtom1200Command().Execute();
 }
 
 void TuserInterface::bBC1200ColourButtonClick()
 {
+    Commands_ns::commandToFunctionLinks.GetCouplePulsesBBC1200Command().Execute();
 }
 
 void TuserInterface::bBC300ColourButtonClick()
 {
+    Commands_ns::commandToFunctionLinks.GetCouplePulsesKCSCommand().Execute();
 }
 
 void TuserInterface::mSXColourButtonClick()
 {
+    Commands_ns::commandToFunctionLinks.GetCouplePulsesMSXCommand().Execute();
 }
 
 void TuserInterface::savePointColoursButtonClick()
 {
+    Commands_ns::commandToFunctionLinks.GetSavePointColoursCommand().Execute();
 }
 
 void TuserInterface::loadPointColoursButtonClick()
 {
+    Commands_ns::commandToFunctionLinks.GetLoadPointColoursCommand().Execute();
 }
 
 void TuserInterface::timeMaskEditChange()
 {
+    Commands_ns::commandToFunctionLinks.GetTimeMaskEditChangeCommand().Execute();
 }
 
 void TuserInterface::goToTimeButtonClick()
 {
+    Commands_ns::commandToFunctionLinks.GetGoToTimeCommand().Execute();
 }
 
 void TuserInterface::openWAVFilesButtonClick()

@@ -1,0 +1,17 @@
+#include "program/GoToTimeCommand.h"
+
+#include "program/TuserInterface.h"
+
+namespace Commands_ns {
+
+void GoToTimeCommand::Execute()
+{
+    userInterface->setEnabled(false);
+    // A time beyond the file leaves the point at 0.
+    std::uint32_t point = 0;
+    function(userInterface->GetGoToTime(), point);
+    userInterface->pulsesChart->SetPage(static_cast<int>(point / PagedBarChart::pointsPerPage + 1));
+    userInterface->setEnabled(true);
+}
+
+} // namespace Commands_ns

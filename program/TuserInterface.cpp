@@ -232,6 +232,12 @@ TuserInterface::TuserInterface(const QStringList& arguments, QWidget* parent)
     tzxRangeButtons = {tZXSequenceOfPulsesButton, tZXPureDataButton, tZXBlock11Button, tZXPureToneButton, tZXGapButton};
 
     ConnectEvents();
+    // Qt takes the focus away from a control when its window is disabled.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+        if (now == nullptr && old != nullptr && !isEnabled() && isAncestorOf(old)) {
+            focusBeforeDisabling = old;
+        }
+    });
     ReadSettings();
     SetInitialDisplayValues();
     try {
@@ -244,10 +250,25 @@ TuserInterface::TuserInterface(const QStringList& arguments, QWidget* parent)
 
 TuserInterface::~TuserInterface()
 {
+    // The controls lose the focus while they are destroyed, after this object's members.
+    disconnect(qApp, nullptr, this, nullptr);
     WriteSettings();
     if (userInterface == this) {
         userInterface = nullptr;
     }
+}
+
+void TuserInterface::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::EnabledChange || !isEnabled()) {
+        return;
+    }
+    // Not to a control that the command has meanwhile hidden, say on another page.
+    if (focusBeforeDisabling != nullptr && focusBeforeDisabling->isVisible() && focusWidget() == nullptr) {
+        focusBeforeDisabling->setFocus();
+    }
+    focusBeforeDisabling.clear();
 }
 
 void TuserInterface::BuildStrip()

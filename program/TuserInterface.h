@@ -6,6 +6,7 @@
 #include "program/PagedBarChart.h"
 #include "velmarra/exports.h"
 
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -263,6 +264,9 @@ public:
     // The page shown by the bookmark buttons.
     int bookmarkPage;
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     // Event handlers; each runs inside the guard.
     void openCSWOrTAPFileButtonClick();
@@ -353,6 +357,9 @@ private:
     void MovePulsesChartPage(int step);
 
     QStringList commandLineArguments;
+    // The control that had the focus when the window was disabled; it gets it back when the
+    // window is enabled again, so that typing into an edit goes on after its change ran a command.
+    QPointer<QWidget> focusBeforeDisabling;
     std::vector<QWidget*> dataControls;
     std::vector<QWidget*> tzxSimpleBlockControls;
     std::vector<QPushButton*> tzxRangeButtons;

@@ -2,10 +2,24 @@
 #include "tests/program/ChartClicks.h"
 #include "tests/program/WindowFixture.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QSlider>
 #include <QTabWidget>
 
 namespace {
+
+// A key typed where the keyboard focus is, as the user types it.
+void TypeDigit(char digit)
+{
+    QWidget* target = QApplication::focusWidget();
+    ASSERT_NE(target, nullptr) << "no control has the focus";
+    const auto key = static_cast<Qt::Key>(Qt::Key_0 + (digit - '0'));
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(QLatin1Char(digit)));
+    QApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(QLatin1Char(digit)));
+    QApplication::sendEvent(target, &release);
+}
 
 class Navigation : public WindowTest {
 protected:
@@ -104,6 +118,23 @@ TEST_F(Navigation, PointEditsAreCheckedAgainstTheBars)
     window->firstEdit->setText(FormatPointNumber(4294967295u));
     EXPECT_EQ(Interaction().messages.last(), QStringLiteral("First point edit box value out of range"));
     EXPECT_EQ(window->firstEdit->displayText(), QStringLiteral("0000000000"));
+}
+
+TEST_F(Navigation, TypingGoesOnInAnEditWhoseChangeRanACommand)
+{
+    const auto window = OpenedWindow(300);
+    window->show();
+    QApplication::setActiveWindow(window.get());
+    window->lastEdit->setFocus();
+    window->lastEdit->setCursorPosition(7);
+    // Each digit runs the range figures, which disable the window while they are worked out.
+    TypeDigit('1');
+    TypeDigit('2');
+    TypeDigit('5');
+    EXPECT_EQ(window->lastEdit->displayText(), QStringLiteral("0000000125"));
+    EXPECT_EQ(window->totalInRangeLabel->text(), QStringLiteral("126"));
+    EXPECT_EQ(QApplication::focusWidget(), window->lastEdit);
+    EXPECT_TRUE(Interaction().messages.isEmpty());
 }
 
 TEST_F(Navigation, AFirstPointAfterTheLastIsNotARange)

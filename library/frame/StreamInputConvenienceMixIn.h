@@ -11,6 +11,8 @@
 namespace StreamConvenience_ns {
 
 inline constexpr const char* fileReadingErrorMessage = "File reading error";
+// Followed by the file's name.
+inline constexpr const char* couldNotOpenMessage = "Could not open ";
 
 [[noreturn]] void ThrowFileReadingError();
 

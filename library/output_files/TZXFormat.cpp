@@ -115,7 +115,7 @@ void TZXFormat::OpenFile(const std::string& fileName)
     stream.open(filePath, openMode);
     if (!stream.is_open()) {
         stream.clear();
-        throw std::runtime_error(couldNotOpenMessage + fileName);
+        throw std::runtime_error(StreamConvenience_ns::couldNotOpenMessage + fileName);
     }
     const std::uint64_t fileLength = GetFileLength();
     if (fileLength == 0) {

@@ -14,7 +14,6 @@
 namespace OutputFileCreation_ns::TZXFormat_ns {
 
 inline constexpr const char* tzxFileAlreadyOpenMessage = "A TZX file is already open";
-inline constexpr const char* couldNotOpenMessage = "Could not open ";
 inline constexpr const char* notATZXFileMessage = "Doesn't appear to be a valid TZX file";
 inline constexpr const char* unsupportedVersionMessage = "Not a supported version of the TZX file format";
 inline constexpr const char* endsInsideABlockMessage = "The TZX file ends inside a block";

@@ -19,7 +19,7 @@ void FileStreamMixin::OpenInputFile(const std::u16string& fileName, const char* 
         file.open(*path, std::ios::binary);
     }
     if (!file.is_open()) {
-        throw std::runtime_error("Could not open " + TypeConversion_ns::NarrowString(fileName));
+        throw std::runtime_error(StreamConvenience_ns::couldNotOpenMessage + TypeConversion_ns::NarrowString(fileName));
     }
 }
 

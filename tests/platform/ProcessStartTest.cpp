@@ -1,4 +1,5 @@
 #include "platform/ProcessStart.h"
+#include "support/AnswerInChild.h"
 
 #include <gtest/gtest.h>
 
@@ -21,6 +22,7 @@ namespace {
 using namespace std::chrono_literals;
 using Platform_ns::ProcessOutcome;
 using Platform_ns::RunProcess;
+using TestSupport_ns::AnswerInChild;
 
 const std::filesystem::path shell = "/bin/sh";
 
@@ -141,23 +143,12 @@ TEST_F(ProcessStart, AtTheDeadlineTheWholeGroupIsKilled)
 
 TEST_F(ProcessStart, AFailedWaitIsReported)
 {
-    int ends[2];
-    ASSERT_EQ(pipe(ends), 0);
-    const pid_t child = fork();
-    if (child == 0) {
+    const std::string answer = AnswerInChild([] {
         signal(SIGCHLD, SIG_IGN);
         const auto outcome = RunProcess(shell, {"-c", "exit 0"}, 10s);
-        const int answer[2] = {static_cast<int>(outcome.kind), outcome.value};
-        (void)!write(ends[1], answer, sizeof answer);
-        _exit(0);
-    }
-    close(ends[1]);
-    int answer[2] = {-1, -1};
-    EXPECT_EQ(read(ends[0], answer, sizeof answer), static_cast<ssize_t>(sizeof answer));
-    close(ends[0]);
-    waitpid(child, nullptr, 0);
-    EXPECT_EQ(answer[0], static_cast<int>(ProcessOutcome::Kind::WaitFailed));
-    EXPECT_EQ(answer[1], ECHILD);
+        return std::to_string(static_cast<int>(outcome.kind)) + " " + std::to_string(outcome.value);
+    });
+    EXPECT_EQ(answer, std::to_string(static_cast<int>(ProcessOutcome::Kind::WaitFailed)) + " " + std::to_string(ECHILD));
 }
 
 } // namespace

@@ -6,11 +6,11 @@
 #include "sound_devices/WavTestSupport.h"
 #include "support/AnswerInChild.h"
 #include "support/PulseFileBuilders.h"
+#include "support/ScopedEnvironmentVariable.h"
 #include "support/TemporaryDirectory.h"
 
 #include <chrono>
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -71,16 +71,14 @@ inline std::string Convert(const OutputFileCreation_ns::CSWFileCreationConfigura
 // Sets one of the test encoder's environment variables while it lives.
 class EncoderSetting {
 public:
-    EncoderSetting(const std::string& name, const std::string& value) : variable("VELMARRA_TEST_ENCODER_" + name)
+    EncoderSetting(const std::string& name, const std::string& value)
+        : variable("VELMARRA_TEST_ENCODER_" + name), setting(variable.c_str(), value)
     {
-        setenv(variable.c_str(), value.c_str(), 1);
     }
-    ~EncoderSetting() { unsetenv(variable.c_str()); }
-    EncoderSetting(const EncoderSetting&) = delete;
-    EncoderSetting& operator=(const EncoderSetting&) = delete;
 
 private:
-    std::string variable;
+    const std::string variable;
+    const TestSupport_ns::ScopedEnvironmentVariable setting;
 };
 
 // What the test encoder recorded: each line's first word and the rest, arguments in order.

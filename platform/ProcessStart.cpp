@@ -75,7 +75,7 @@ ProcessOutcome OutcomeOfStatus(int status)
     return {ProcessOutcome::Kind::Exited, WEXITSTATUS(status)};
 }
 
-// Waits for the process without a time limit; -1 with errno set when the wait fails.
+// waitpid, called again when a signal interrupts it; -1 with errno set when the wait fails.
 pid_t WaitForProcess(pid_t process, int& status, int options)
 {
     pid_t result;

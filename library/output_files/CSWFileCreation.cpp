@@ -1,6 +1,5 @@
 #include "output_files/CSWFileCreation.h"
 
-#include "frame/ImportsHandlerForDLL.h"
 #include "frame/ProgramCallbacks.h"
 #include "frame/StreamInputConvenience.h"
 #include "frame/StreamOutputConvenienceMixIn.h"
@@ -254,10 +253,8 @@ void CSWFileCreation::RunEncoder(const std::filesystem::path& input) const
 
 void CSWFileCreation::RemovePhaseShiftFromWAVFile(const std::filesystem::path& samplesFile) const
 {
-    const auto stepProgressBar = ImportsAndExports_ns::importsHandler->StepProgressBarFunction();
-    if (stepProgressBar == nullptr) {
-        ImportsAndExports_ns::ThrowCallbackNotBound(ImportsAndExports_ns::ProgramCallback::StepProgressBar);
-    }
+    const auto stepProgressBar =
+        ImportsAndExports_ns::BoundProgramCallback<ImportsAndExports_ns::ProgramCallback::StepProgressBar>();
     SoundDevicesConcrete_ns::WAVSound<SoundDevicesConcrete_ns::RemoveSlack> reader;
     reader.OpenFile(configuration.wavFileName);
     reader.OpenOutputFile(samplesFile.u16string());

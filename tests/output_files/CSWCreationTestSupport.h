@@ -4,18 +4,15 @@
 
 #include "output_files/CSWFileCreation.h"
 #include "sound_devices/WavTestSupport.h"
+#include "support/AnswerInChild.h"
 #include "support/PulseFileBuilders.h"
+#include "support/ScopedEnvironmentVariable.h"
 #include "support/TemporaryDirectory.h"
-
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <map>
 #include <sstream>
 #include <string>
@@ -23,6 +20,7 @@
 
 namespace CSWCreationTestSupport_ns {
 
+using TestSupport_ns::AnswerInChild;
 using TestSupport_ns::Bytes;
 using TestSupport_ns::Pulses;
 using namespace std::chrono_literals;
@@ -73,16 +71,14 @@ inline std::string Convert(const OutputFileCreation_ns::CSWFileCreationConfigura
 // Sets one of the test encoder's environment variables while it lives.
 class EncoderSetting {
 public:
-    EncoderSetting(const std::string& name, const std::string& value) : variable("VELMARRA_TEST_ENCODER_" + name)
+    EncoderSetting(const std::string& name, const std::string& value)
+        : variable("VELMARRA_TEST_ENCODER_" + name), setting(variable.c_str(), value)
     {
-        setenv(variable.c_str(), value.c_str(), 1);
     }
-    ~EncoderSetting() { unsetenv(variable.c_str()); }
-    EncoderSetting(const EncoderSetting&) = delete;
-    EncoderSetting& operator=(const EncoderSetting&) = delete;
 
 private:
-    std::string variable;
+    const std::string variable;
+    const TestSupport_ns::ScopedEnvironmentVariable setting;
 };
 
 // What the test encoder recorded: each line's first word and the rest, arguments in order.
@@ -120,42 +116,6 @@ inline std::map<std::string, std::uintmax_t> FolderContents(const std::filesyste
         contents[name] = entry.is_regular_file() ? entry.file_size() : 0;
     }
     return contents;
-}
-
-// Runs an action in a forked child and returns the text it answers there.
-inline std::string AnswerInChild(const std::function<std::string()>& action)
-{
-    int ends[2];
-    if (pipe(ends) != 0) {
-        return "pipe failed";
-    }
-    const pid_t child = fork();
-    if (child == 0) {
-        close(ends[0]);
-        const std::string answer = action();
-        const char* next = answer.data();
-        std::size_t left = answer.size();
-        while (left > 0) {
-            const ssize_t written = write(ends[1], next, left);
-            if (written <= 0) {
-                break;
-            }
-            next += written;
-            left -= static_cast<std::size_t>(written);
-        }
-        _exit(0);
-    }
-    close(ends[1]);
-    std::string answer;
-    char buffer[256];
-    ssize_t count;
-    while ((count = read(ends[0], buffer, sizeof buffer)) > 0) {
-        answer.append(buffer, static_cast<std::size_t>(count));
-    }
-    close(ends[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    return answer;
 }
 
 } // namespace CSWCreationTestSupport_ns

@@ -3,18 +3,18 @@
 #include "fake_program/FakeProgram.h"
 #include "output_files/TZXFormat.h"
 #include "output_files/TZXTestSupport.h"
+#include "support/AnswerInChild.h"
 #include "support/PulseListStore.h"
 #include "velmarra/exports.h"
 
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <csignal>
 #include <exception>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -31,43 +31,24 @@ using Answers = std::vector<std::string>;
 // answers the action collected there.
 Answers InChildWithFileSizeLimit(rlim_t limit, const std::function<void(Answers&)>& action)
 {
-    int channel[2];
-    if (::pipe(channel) != 0) {
-        ADD_FAILURE() << "pipe";
-        return {};
-    }
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::close(channel[0]);
+    const std::string reply = TestSupport_ns::AnswerInChild([&] {
         std::signal(SIGXFSZ, SIG_IGN);
         const rlimit fileSize{limit, limit};
-        std::string reply;
         if (::setrlimit(RLIMIT_FSIZE, &fileSize) != 0) {
-            reply = "setrlimit failed\n";
-        } else {
-            Answers answers;
-            try {
-                action(answers);
-            } catch (const std::exception& error) {
-                answers.push_back(std::string("exception: ") + error.what());
-            }
-            for (const auto& answer : answers) {
-                reply += answer + "\n";
-            }
+            return std::string("setrlimit failed\n");
         }
-        const auto written = ::write(channel[1], reply.data(), reply.size());
-        ::_exit(written == static_cast<ssize_t>(reply.size()) ? 0 : 1);
-    }
-    ::close(channel[1]);
-    std::string reply;
-    char buffer[512];
-    for (ssize_t read; (read = ::read(channel[0], buffer, sizeof buffer)) > 0;) {
-        reply.append(buffer, static_cast<std::size_t>(read));
-    }
-    ::close(channel[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        Answers answers;
+        try {
+            action(answers);
+        } catch (const std::exception& error) {
+            answers.push_back(std::string("exception: ") + error.what());
+        }
+        std::string lines;
+        for (const auto& answer : answers) {
+            lines += answer + "\n";
+        }
+        return lines;
+    });
     Answers answers;
     std::stringstream lines(reply);
     for (std::string line; std::getline(lines, line);) {

@@ -1,4 +1,6 @@
 #include "platform/ProcessStart.h"
+#include "support/AnswerInChild.h"
+#include "support/TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
 
@@ -21,21 +23,13 @@ namespace {
 using namespace std::chrono_literals;
 using Platform_ns::ProcessOutcome;
 using Platform_ns::RunProcess;
+using TestSupport_ns::AnswerInChild;
+using TestSupport_ns::TemporaryDirectory;
 
 const std::filesystem::path shell = "/bin/sh";
 
-// A folder for one test's files, removed at the end.
 class ProcessStart : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        folder = std::filesystem::temp_directory_path() /
-                 ("velmarra_process_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) +
-                  "_" + std::to_string(getpid()));
-        std::filesystem::create_directories(folder);
-    }
-    void TearDown() override { std::filesystem::remove_all(folder); }
-
     static ProcessOutcome RunScript(const std::string& script)
     {
         return RunProcess(shell, {"-c", script}, 10s);
@@ -43,7 +37,7 @@ protected:
 
     std::vector<std::string> Lines(const std::string& name) const
     {
-        std::ifstream file(folder / name);
+        std::ifstream file(directory.Path(name));
         std::vector<std::string> lines;
         for (std::string line; std::getline(file, line);) {
             lines.push_back(line);
@@ -51,7 +45,7 @@ protected:
         return lines;
     }
 
-    std::filesystem::path folder;
+    TemporaryDirectory directory;
 };
 
 void ExpectOutcome(const ProcessOutcome& outcome, ProcessOutcome::Kind kind, int value)
@@ -65,15 +59,15 @@ TEST_F(ProcessStart, TheOutcomeIsTheExitStatusOrTheEndingSignal)
     ExpectOutcome(RunScript("exit 0"), ProcessOutcome::Kind::Exited, 0);
     ExpectOutcome(RunScript("exit 7"), ProcessOutcome::Kind::Exited, 7);
     ExpectOutcome(RunScript("kill -TERM $$"), ProcessOutcome::Kind::Signalled, SIGTERM);
-    ExpectOutcome(RunProcess(folder / "missing", {}, 1s), ProcessOutcome::Kind::NotStarted, ENOENT);
-    ExpectOutcome(RunProcess(folder, {}, 1s), ProcessOutcome::Kind::NotStarted, EACCES);
+    ExpectOutcome(RunProcess(directory.Path("missing"), {}, 1s), ProcessOutcome::Kind::NotStarted, ENOENT);
+    ExpectOutcome(RunProcess(directory.Path(""), {}, 1s), ProcessOutcome::Kind::NotStarted, EACCES);
 }
 
 TEST_F(ProcessStart, EachArgumentArrivesUnchanged)
 {
     const std::vector<std::string> arguments{"a b", "-x", "'single'", "\"double\"", "$HOME", "*", ""};
     // The script writes its argument count and arguments into the file named by $0.
-    const auto file = (folder / "arguments").string();
+    const auto file = directory.Path("arguments").string();
     std::vector<std::string> all{"-c", "printf '%s\\n' \"$#\" \"$@\" > \"$0\"", file};
     all.insert(all.end(), arguments.begin(), arguments.end());
     ExpectOutcome(RunProcess(shell, all, 10s), ProcessOutcome::Kind::Exited, 0);
@@ -86,7 +80,7 @@ TEST_F(ProcessStart, TheProgramRunsInAProcessGroupOfItsOwnWithOnlyTheStandardDes
 {
     const int inherited = ::open("/dev/null", O_RDONLY);
     ASSERT_GE(inherited, 3);
-    const auto file = (folder / "facts").string();
+    const auto file = directory.Path("facts").string();
     const std::string script = "read -r pid comm state ppid group rest < /proc/$$/stat; echo \"$pid $group\" > \"$0\";"
                                " ls /proc/$$/fd >> \"$0\"";
     ExpectOutcome(RunProcess(shell, {"-c", script, file}, 10s), ProcessOutcome::Kind::Exited, 0);
@@ -118,7 +112,7 @@ bool IsGone(const std::string& process)
 // At the deadline the program and every process of its group are killed and the program reaped.
 TEST_F(ProcessStart, AtTheDeadlineTheWholeGroupIsKilled)
 {
-    const auto file = (folder / "child").string();
+    const auto file = directory.Path("child").string();
     const auto start = std::chrono::steady_clock::now();
     const auto outcome = RunProcess(shell, {"-c", "sleep 30 & echo $! > \"$0\"; wait", file}, 300ms);
     const auto elapsed = std::chrono::steady_clock::now() - start;
@@ -141,23 +135,12 @@ TEST_F(ProcessStart, AtTheDeadlineTheWholeGroupIsKilled)
 
 TEST_F(ProcessStart, AFailedWaitIsReported)
 {
-    int ends[2];
-    ASSERT_EQ(pipe(ends), 0);
-    const pid_t child = fork();
-    if (child == 0) {
+    const std::string answer = AnswerInChild([] {
         signal(SIGCHLD, SIG_IGN);
         const auto outcome = RunProcess(shell, {"-c", "exit 0"}, 10s);
-        const int answer[2] = {static_cast<int>(outcome.kind), outcome.value};
-        (void)!write(ends[1], answer, sizeof answer);
-        _exit(0);
-    }
-    close(ends[1]);
-    int answer[2] = {-1, -1};
-    EXPECT_EQ(read(ends[0], answer, sizeof answer), static_cast<ssize_t>(sizeof answer));
-    close(ends[0]);
-    waitpid(child, nullptr, 0);
-    EXPECT_EQ(answer[0], static_cast<int>(ProcessOutcome::Kind::WaitFailed));
-    EXPECT_EQ(answer[1], ECHILD);
+        return std::to_string(static_cast<int>(outcome.kind)) + " " + std::to_string(outcome.value);
+    });
+    EXPECT_EQ(answer, std::to_string(static_cast<int>(ProcessOutcome::Kind::WaitFailed)) + " " + std::to_string(ECHILD));
 }
 
 } // namespace

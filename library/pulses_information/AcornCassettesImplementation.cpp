@@ -47,7 +47,6 @@ std::string AcornCassettesImplementation::CouplePulses(PulseIterator first, Puls
             // A long wave carries one bit: the bit rate is the frequency of the long waves.
             pulseQuerying->SetExpectedFrequency(baudRate1200);
         }
-        unitWaves = currentSettings.fourWavesPerBit != 0 ? 4 : 1;
         do {
             position = ReadStartBit(position, end);
             position = ReadDataBits(position, end);
@@ -62,13 +61,14 @@ AcornCassettesImplementation::WaveIterator AcornCassettesImplementation::ReadSta
     if (currentSettings.dragonFormat != 0) {
         return position;
     }
-    return ReadFramingBits(position, last, unitWaves, IsLongWave, startBitColour,
+    return ReadFramingBits(position, last, UnitWaves(), IsLongWave, startBitColour,
                            &PulseColourSetting::RaiseStartBitUnreadable);
 }
 
 AcornCassettesImplementation::WaveIterator AcornCassettesImplementation::ReadDataBits(WaveIterator position,
                                                                                       WaveIterator last)
 {
+    const std::ptrdiff_t unitWaves = UnitWaves();
     const std::ptrdiff_t oneBitWaves = currentSettings.dragonFormat != 0 ? unitWaves : 2 * unitWaves;
     TColor colour = leastSignificantBitColour;
     for (int bit = 1;; ++bit) {
@@ -102,7 +102,7 @@ AcornCassettesImplementation::WaveIterator AcornCassettesImplementation::ReadSto
         return position;
     }
     const std::ptrdiff_t waves =
-        2 * unitWaves * currentSettings.stopBits + (currentSettings.extraStopWave != 0 ? 1 : 0);
+        2 * UnitWaves() * currentSettings.stopBits + (currentSettings.extraStopWave != 0 ? 1 : 0);
     return ReadFramingBits(position, last, waves, IsShortWave, stopBitColour,
                            &PulseColourSetting::RaiseStopBitUnreadable);
 }

@@ -26,10 +26,11 @@ private:
     WaveIterator ReadFramingBits(WaveIterator position, WaveIterator last, std::ptrdiff_t waves,
                                  bool (*isExpected)(std::int32_t), TColor colour, Raiser raise);
 
+    // Waves of a bit unit.
+    std::ptrdiff_t UnitWaves() const { return currentSettings.fourWavesPerBit != 0 ? 4 : 1; }
+
     DecodedColourRuns colourRuns;
     AcornCassettesSettings currentSettings{0, 0, 0, 0};
-    // Waves of a bit unit.
-    std::ptrdiff_t unitWaves = 1;
 };
 
 } // namespace PulsesInformation_ns::SpecificComputers_ns

@@ -232,20 +232,19 @@ double Median(const std::vector<double>& values)
     return sorted.size() % 2 != 0 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2.0;
 }
 
-BENCHMARK(Opening)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1)
-    ->Repetitions(repetitions)
-    ->ComputeStatistics("min", Minimum)
-    ->ComputeStatistics("med", Median)
-    ->UseRealTime();
-BENCHMARK(Floor)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1)
-    ->Repetitions(repetitions)
-    ->ComputeStatistics("min", Minimum)
-    ->ComputeStatistics("med", Median)
-    ->UseRealTime();
+// One pass per run, repeated, in real milliseconds with the minimum and the median.
+void RepeatedSinglePasses(benchmark::internal::Benchmark* registered)
+{
+    registered->Unit(benchmark::kMillisecond)
+        ->Iterations(1)
+        ->Repetitions(repetitions)
+        ->ComputeStatistics("min", Minimum)
+        ->ComputeStatistics("med", Median)
+        ->UseRealTime();
+}
+
+BENCHMARK(Opening)->Apply(RepeatedSinglePasses);
+BENCHMARK(Floor)->Apply(RepeatedSinglePasses);
 
 // Shows the runs as usual and keeps the minimum and the median real time of each benchmark.
 class FigureKeeper : public benchmark::ConsoleReporter {

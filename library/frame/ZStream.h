@@ -45,16 +45,6 @@ public:
     const std::uint8_t* AvailableBytes() const { return outputBlock.data() + readIndex; }
     std::size_t AvailableCount() const { return produced - readIndex; }
 
-    // The byte at the read position when it is not 0 and more bytes follow it in the block,
-    // stepping past it; otherwise 0, and the position stays.
-    std::uint8_t TakeNonZeroByteBeforeLast()
-    {
-        if (produced - readIndex > 1 && outputBlock[readIndex] != 0) {
-            return outputBlock[readIndex++];
-        }
-        return 0;
-    }
-
     // Steps over count of the available bytes (1 up to AvailableCount()), as that many NextByte
     // calls would.
     bool SkipBytes(std::size_t count, SoundDevices_ns::FileStreamMixin& file)

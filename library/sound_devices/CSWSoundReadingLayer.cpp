@@ -15,16 +15,7 @@ constexpr int escapedLengthBytes = 4;
 
 CSWSoundReadingLayer::PulseLength CSWSoundReadingLayer::ReadRawPulse()
 {
-    if (IsRLE()) {
-        return ReadRLEPulse();
-    }
-    // Most pulses are one byte with more bytes after it in the inflated block.
-    if (!IsDataExhausted()) {
-        if (const std::uint8_t byte = GetZStream().TakeNonZeroByteBeforeLast(); byte != 0) {
-            return byte;
-        }
-    }
-    return ReadZRLEPulse();
+    return IsRLE() ? ReadRLEPulse() : ReadZRLEPulse();
 }
 
 std::span<const std::uint8_t> CSWSoundReadingLayer::ReadOneBytePulses()

@@ -15,17 +15,6 @@ namespace TimeProxy = PulsesInformation_ns::TimeQueryingProxy;
 namespace FindingProxy = PulsesInformation_ns::PulseFindingProxy;
 namespace MeanProxy = PulsesInformation_ns::MeanValueFindingProxy;
 
-template <typename Call>
-std::string RuntimeErrorText(Call&& call)
-{
-    try {
-        call();
-        return "";
-    } catch (const std::runtime_error& error) {
-        return error.what();
-    }
-}
-
 bool operator==(const FileInformationTypes::PulsesRange& left, const FileInformationTypes::PulsesRange& right)
 {
     return left.firstPoint == right.firstPoint && left.endPoint == right.endPoint;
@@ -44,7 +33,7 @@ TEST_F(LoadedStore, PointsPositionsAndRanges)
     const auto begin = store.GetPulsesBegin();
     EXPECT_EQ(store.GetPointFromIterator(store.GetPulsesEnd()), 8u);
     EXPECT_NO_THROW(store.CheckPointIsInRange(7));
-    EXPECT_EQ(RuntimeErrorText([&] { store.CheckPointIsInRange(8); }), "Point not in the file range");
+    EXPECT_EQ(MessageOf<std::runtime_error>([&] { store.CheckPointIsInRange(8); }), "Point not in the file range");
     for (std::uint32_t point = 0; point < 8; ++point) {
         EXPECT_EQ(store.GetPulseLength(point), static_cast<std::int32_t>(fixturePulses[point]));
         EXPECT_TRUE(store.GetPulseIterator(point) == begin + point);
@@ -96,13 +85,13 @@ TEST_F(LoadedStore, TimeExports)
     TimeProxy::GetTimeSpan({0, 8}, seconds, samples);
     EXPECT_DOUBLE_EQ(seconds, 610.0 / 44100);
     EXPECT_EQ(samples, 610);
-    EXPECT_EQ(RuntimeErrorText([&] { TimeProxy::GetTimeSpan({4, 1}, seconds, samples); }), "Not a range");
-    EXPECT_EQ(RuntimeErrorText([&] { TimeProxy::GetTimeSpan({0, 9}, seconds, samples); }),
+    EXPECT_EQ(MessageOf<std::runtime_error>([&] { TimeProxy::GetTimeSpan({4, 1}, seconds, samples); }), "Not a range");
+    EXPECT_EQ(MessageOf<std::runtime_error>([&] { TimeProxy::GetTimeSpan({0, 9}, seconds, samples); }),
               "Point not in the file range");
 
     EXPECT_DOUBLE_EQ(TimeProxy::GetTimeBeforePoint(7), 580.0 / 44100);
     EXPECT_DOUBLE_EQ(TimeProxy::GetTimeBeforePoint(8), 610.0 / 44100);
-    EXPECT_EQ(RuntimeErrorText([] { TimeProxy::GetTimeBeforePoint(9); }), "Point not in the file range");
+    EXPECT_EQ(MessageOf<std::runtime_error>([] { TimeProxy::GetTimeBeforePoint(9); }), "Point not in the file range");
 
     std::uint32_t point = 99;
     TimeProxy::FindPointAtTime(35.0 / 44100, point);

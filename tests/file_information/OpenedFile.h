@@ -4,6 +4,7 @@
 
 #include "fake_program/FakeProgram.h"
 #include "file_information/FileInformation.h"
+#include "support/MessageOf.h"
 #include "support/PulseFileBuilders.h"
 #include "support/TemporaryDirectory.h"
 #include "velmarra/exports.h"
@@ -34,24 +35,14 @@ inline std::string Open(const std::u16string& path)
     return FileInformationProxy::ProcessFileOpening(path.c_str());
 }
 
-// The text of the std::length_error of GetFileNameWithoutExtension, "" when it throws none.
-inline std::string NameWithoutExtensionFailure()
-{
-    try {
-        Store().GetFileNameWithoutExtension();
-        return "";
-    } catch (const std::length_error& error) {
-        return error.what();
-    }
-}
-
 inline void ExpectEmptyStore()
 {
     EXPECT_EQ(Store().GetSamplingRate(), 1);
     EXPECT_EQ(Store().GetNumberOfPulses(), 0u);
     EXPECT_EQ(Store().GetFileDuration(), 0.0);
     EXPECT_TRUE(Store().GetPulsesBegin() == Store().GetPulsesEnd());
-    EXPECT_EQ(NameWithoutExtensionFailure(), "string too long");
+    EXPECT_EQ(TestSupport_ns::MessageOf<std::length_error>([] { Store().GetFileNameWithoutExtension(); }),
+              "string too long");
 }
 
 // A test's own directory and a fresh fake program.

@@ -96,6 +96,28 @@ TEST(PulseReading, NumberOfPulsesLimit)
     }
 }
 
+// Counting one pulse or several at once stops at 2000000000 pulses.
+TEST(PulseReading, PulseCountLimit)
+{
+    const std::string tooMany = "The maximum number of pulses has been exceeded";
+    ScriptedReader one;
+    one.CountPulses(1999999998);
+    one.CountPulse();
+    one.CountPulses(1);
+    EXPECT_EQ(one.GetPulsesCounted(), 2000000000);
+    EXPECT_EQ(MessageOf<std::length_error>([&] { one.CountPulse(); }), tooMany);
+    EXPECT_EQ(MessageOf<std::length_error>([&] { one.CountPulses(1); }), tooMany);
+    one.rawPulses = {5};
+    EXPECT_EQ(MessageOf<std::length_error>([&] { one.ReadNextPulse(); }), tooMany);
+    EXPECT_EQ(one.GetPulsesCounted(), 2000000000);
+
+    // Several at once that pass the limit count up to it, as one at a time would.
+    ScriptedReader several;
+    several.CountPulses(1999999999);
+    EXPECT_EQ(MessageOf<std::length_error>([&] { several.CountPulses(2); }), tooMany);
+    EXPECT_EQ(several.GetPulsesCounted(), 2000000000);
+}
+
 TEST(PulseReading, CheckNumberOfPulsesGivesCountedMinusDeclared)
 {
     struct Case {

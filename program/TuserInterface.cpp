@@ -1191,8 +1191,7 @@ void TuserInterface::ShowFileInfoPair(QLabel* caption, QLabel* value, const QStr
         return;
     }
     caption->show();
-    value->setText(text);
-    value->show();
+    ShowFileInfoValue(value, text);
 }
 
 void TuserInterface::ShowFileInfoValue(QLabel* value, const QString& text)

@@ -10,7 +10,7 @@ void GoToTimeCommand::Execute()
     // A time beyond the file leaves the point at 0.
     std::uint32_t point = 0;
     function(userInterface->GetGoToTime(), point);
-    userInterface->pulsesChart->SetPage(static_cast<int>(point / PagedBarChart::pointsPerPage + 1));
+    userInterface->pulsesChart->SetPage(PagedBarChart::PageOfBar(point));
     userInterface->setEnabled(true);
 }
 

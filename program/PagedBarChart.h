@@ -40,8 +40,12 @@ public:
     TColor BarColour(std::uint32_t bar) const { return colours[bar]; }
     void SetBarColour(std::uint32_t bar, TColor colour) { colours[bar] = colour; }
 
+    // The page on which a bar is shown.
+    static int PageOfBar(std::uint32_t bar) { return static_cast<int>(bar / pointsPerPage + 1); }
+
     int Page() const { return page; }
     int PageCount() const;
+    std::uint32_t FirstBarOfPage() const;
     // Held within 1 and the page count; signals pageChanged only when the page really changes.
     void SetPage(int requested);
 
@@ -61,7 +65,6 @@ protected:
 private:
     QRect PlotArea() const;
     double ShownMaximum() const;
-    std::uint32_t FirstBarOfPage() const;
 
     std::vector<std::int32_t> values;
     std::vector<TColor> colours;

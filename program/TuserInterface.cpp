@@ -1191,8 +1191,7 @@ void TuserInterface::ShowFileInfoPair(QLabel* caption, QLabel* value, const QStr
         return;
     }
     caption->show();
-    value->setText(text);
-    value->show();
+    ShowFileInfoValue(value, text);
 }
 
 void TuserInterface::ShowFileInfoValue(QLabel* value, const QString& text)
@@ -1270,13 +1269,13 @@ QString TuserInterface::GetZeroTimeText() const
 
 int TuserInterface::GetFirstPointOfPage() const
 {
-    return pulsesChart->Page() * PagedBarChart::pointsPerPage - PagedBarChart::pointsPerPage;
+    return static_cast<int>(pulsesChart->FirstBarOfPage());
 }
 
 void TuserInterface::ShowPulsesPageOfPoint(std::uint32_t point)
 {
     mainPageControl->setCurrentWidget(graphicalDisplayTabSheet);
-    pulsesChart->SetPage(static_cast<int>(point / PagedBarChart::pointsPerPage + 1));
+    pulsesChart->SetPage(PagedBarChart::PageOfBar(point));
 }
 
 void TuserInterface::SetTimeLabel(const QString& text)
@@ -1379,7 +1378,7 @@ void TuserInterface::makeFirstLastPlus1ButtonClick()
 void TuserInterface::goToPointButtonClick()
 {
     setEnabled(false);
-    pulsesChart->SetPage(static_cast<int>(GetGoToPoint() / PagedBarChart::pointsPerPage + 1));
+    pulsesChart->SetPage(PagedBarChart::PageOfBar(GetGoToPoint()));
     setEnabled(true);
 }
 

@@ -42,7 +42,7 @@ protected:
     static QColor DrawnColour(TuserInterface& window, std::uint32_t bar)
     {
         window.mainPageControl->setCurrentWidget(window.graphicalDisplayTabSheet);
-        window.pulsesChart->SetPage(static_cast<int>(bar / PagedBarChart::pointsPerPage + 1));
+        window.pulsesChart->SetPage(PagedBarChart::PageOfBar(bar));
         const QImage image = window.pulsesChart->grab().toImage();
         const QRect drawn = window.pulsesChart->BarRectangle(static_cast<int>(bar % PagedBarChart::pointsPerPage),
                                                              window.pulsesChart->Value(bar));

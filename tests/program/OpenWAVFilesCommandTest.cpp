@@ -4,10 +4,8 @@
 #include "program/OpenWAVFilesCommand.h"
 #include "support/LockHoldingChild.h"
 #include "support/MessageOf.h"
-#include "support/ScopedEnvironmentVariable.h"
-#include "tests/program/WindowFixture.h"
+#include "tests/program/CSWPageTest.h"
 
-#include <QCheckBox>
 #include <QLabel>
 #include <QProgressBar>
 
@@ -19,7 +17,6 @@ namespace {
 using Commands_ns::OpenWAVFilesCommand;
 using TestSupport_ns::LockHoldingChild;
 using TestSupport_ns::MessageOf;
-using TestSupport_ns::ScopedEnvironmentVariable;
 
 struct Conversion {
     std::u16string path;
@@ -51,25 +48,14 @@ const char* Convert(const char16_t* path, std::int16_t low, std::int16_t high, b
     return conversions.size() == failingCall ? failure.c_str() : "";
 }
 
-class OpenWAVFiles : public WindowTest {
+class OpenWAVFiles : public CSWPageTest {
 protected:
     void SetUp() override
     {
-        WindowTest::SetUp();
+        CSWPageTest::SetUp();
         conversions.clear();
         failure.clear();
         failingCall = 0;
-        window = MakeWindow();
-        // Settings that an earlier window of this process saved are not this test's.
-        window->signatureEdit->setText(QStringLiteral("Tester"));
-        window->removePhaseShiftCheckBox->setChecked(false);
-    }
-
-    // The window saves its page at its end: leave the settings as a fresh window finds them.
-    void TearDown() override
-    {
-        window->signatureEdit->clear();
-        window->removePhaseShiftCheckBox->setChecked(false);
     }
 
     bool LockIsFree() const
@@ -84,9 +70,6 @@ protected:
                window->pSKProgressBar->value() == 0;
     }
 
-    // A lock folder of this test's own, so that tests running at once do not refuse each other.
-    ScopedEnvironmentVariable lockFolder{"XDG_RUNTIME_DIR", folder.Path("").string()};
-    std::unique_ptr<TuserInterface> window;
     OpenWAVFilesCommand command{Convert};
 };
 

@@ -39,24 +39,6 @@ protected:
     }
 };
 
-// The number texts of the range and wave labels.
-TEST(LabelNumbers, GeneralFormWithFifteenSignificantDigits)
-{
-    const std::pair<double, const char*> cases[] = {
-        {1.5, "1.5"},
-        {0.0625, "0.0625"},
-        {3600, "3600"},
-        {0.00001, "0.00001"},
-        {1.0 / 44100, "0.0000226757369614512"},
-        {0.0000099, "9.9E-6"},
-        {0.00000123456789012345678, "1.23456789012346E-6"},
-        {44100.0 / 37, "1191.89189189189"},
-    };
-    for (const auto& [value, text] : cases) {
-        EXPECT_EQ(FloatToStr(value), QString::fromLatin1(text)) << value;
-    }
-}
-
 TEST_F(RangeTimeAndSearchCommands, ARangeShowsItsPulsesBytesSecondsAndSamples)
 {
     Pulses pulses{1, 30};

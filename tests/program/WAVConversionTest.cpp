@@ -4,10 +4,8 @@
 #include "program/OpenWAVFilesCommand.h"
 #include "sound_devices/WavTestSupport.h"
 #include "support/LockHoldingChild.h"
-#include "support/ScopedEnvironmentVariable.h"
-#include "tests/program/WindowFixture.h"
+#include "tests/program/CSWPageTest.h"
 
-#include <QCheckBox>
 #include <QLabel>
 #include <QProgressBar>
 
@@ -32,28 +30,17 @@ Bytes SquareWaveRecording()
     return WavTestSupport_ns::PlainWav(samples, 44100);
 }
 
-class WAVConversion : public WindowTest {
+class WAVConversion : public CSWPageTest {
 protected:
     void SetUp() override
     {
-        WindowTest::SetUp();
-        window = MakeWindow();
-        // Settings that an earlier window of this process saved are not this test's.
-        window->signatureEdit->setText(QStringLiteral("Tester"));
-        window->removePhaseShiftCheckBox->setChecked(false);
+        CSWPageTest::SetUp();
         QObject::connect(window->pSKProgressBar, &QProgressBar::valueChanged, [this](int value) {
             progress.push_back(value);
             if (window->removingPhaseShiftLabel->isHidden() || window->pSKProgressBar->isHidden()) {
                 ++progressWhileHidden;
             }
         });
-    }
-
-    // The window saves its page at its end: leave the settings as a fresh window finds them.
-    void TearDown() override
-    {
-        window->signatureEdit->clear();
-        window->removePhaseShiftCheckBox->setChecked(false);
     }
 
     QString WriteRecording(const std::string& name) const
@@ -74,11 +61,8 @@ protected:
         return arguments;
     }
 
-    // A lock folder of this test's own, so that tests running at once do not refuse each other.
-    ScopedEnvironmentVariable lockFolder{"XDG_RUNTIME_DIR", folder.Path("").string()};
     std::filesystem::path encoderRecord = folder.Path("encoder.record");
     ScopedEnvironmentVariable recording{"VELMARRA_TEST_ENCODER_RECORD", encoderRecord.string()};
-    std::unique_ptr<TuserInterface> window;
     std::vector<int> progress;
     int progressWhileHidden = 0;
 };

@@ -19,6 +19,8 @@ namespace {
 constexpr int firstDescriptorClosed = 3;
 constexpr auto firstPollInterval = std::chrono::milliseconds(1);
 constexpr auto longestPollInterval = std::chrono::milliseconds(20);
+// How long a killed process is given to end before it is left unreaped.
+constexpr auto killedProcessReapLimit = std::chrono::milliseconds(500);
 
 // Releases the spawn attributes and file actions however the start ends.
 class SpawnSettings {
@@ -85,12 +87,38 @@ pid_t WaitForProcess(pid_t process, int& status, int options)
     return result;
 }
 
-ProcessOutcome KillAndReap(pid_t process)
+enum class Waited { Ended, Failed, Running };
+
+// Polls the process until it ends (status set), the wait fails (errno set) or the time end
+// passes.
+Waited WaitUntil(pid_t process, std::chrono::steady_clock::time_point end, int& status)
+{
+    auto interval = firstPollInterval;
+    for (;;) {
+        const pid_t waited = WaitForProcess(process, status, WNOHANG);
+        if (waited == -1) {
+            return Waited::Failed;
+        }
+        if (waited == process) {
+            return Waited::Ended;
+        }
+        const auto now = std::chrono::steady_clock::now();
+        if (now >= end) {
+            return Waited::Running;
+        }
+        std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(interval, end - now));
+        interval = std::min(interval * 2, longestPollInterval);
+    }
+}
+
+// The group and the process itself, which may have moved to another group. A process that
+// does not end within the limit is left unreaped rather than waited for without end.
+void KillAndReap(pid_t process)
 {
     kill(-process, SIGKILL);
+    kill(process, SIGKILL);
     int status = 0;
-    WaitForProcess(process, status, 0);
-    return {ProcessOutcome::Kind::TimedOut, 0};
+    WaitUntil(process, std::chrono::steady_clock::now() + killedProcessReapLimit, status);
 }
 
 } // namespace
@@ -118,24 +146,20 @@ ProcessOutcome RunProcess(const std::filesystem::path& program, const std::vecto
         return {ProcessOutcome::Kind::NotStarted, error};
     }
 
-    const auto end = std::chrono::steady_clock::now() + deadline;
-    auto interval = firstPollInterval;
-    for (;;) {
-        int status = 0;
-        const pid_t waited = WaitForProcess(process, status, WNOHANG);
-        if (waited == -1) {
-            return {ProcessOutcome::Kind::WaitFailed, errno};
-        }
-        if (waited == process) {
-            return OutcomeOfStatus(status);
-        }
-        const auto now = std::chrono::steady_clock::now();
-        if (now >= end) {
-            return KillAndReap(process);
-        }
-        std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(interval, end - now));
-        interval = std::min(interval * 2, longestPollInterval);
+    int status = 0;
+    switch (WaitUntil(process, std::chrono::steady_clock::now() + deadline, status)) {
+    case Waited::Ended:
+        return OutcomeOfStatus(status);
+    case Waited::Failed: {
+        const int error = errno;
+        KillAndReap(process);
+        return {ProcessOutcome::Kind::WaitFailed, error};
     }
+    case Waited::Running:
+        break;
+    }
+    KillAndReap(process);
+    return {ProcessOutcome::Kind::TimedOut, 0};
 }
 
 } // namespace Platform_ns

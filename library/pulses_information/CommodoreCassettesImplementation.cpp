@@ -102,8 +102,9 @@ CommodoreCassettesImplementation::ReadDataEndMark(WaveIterator position, WaveIte
 CommodoreCassettesImplementation::WaveIterator
 CommodoreCassettesImplementation::ReadDataBits(WaveIterator position, WaveIterator last, std::uint8_t& value)
 {
-    TColor colour = mostSignificantBitColour;
-    for (int bit = 1;; ++bit) {
+    // The bits come least significant first.
+    TColor colour = leastSignificantBitColour;
+    for (int weight = 0;; ++weight) {
         if (WavesLeft(position, last) < pairWaves) {
             return last;
         }
@@ -111,15 +112,14 @@ CommodoreCassettesImplementation::ReadDataBits(WaveIterator position, WaveIterat
             if (!IsOneBitPair(position)) {
                 pulseColourSetting->RaiseDataBitUnreadable();
             }
-            value = static_cast<std::uint8_t>(value + 1);
+            value = static_cast<std::uint8_t>(value | (1u << weight));
         }
         colourRuns.Append(colour, PointsOfWaves(pairWaves));
         position = WavesOn(position, pairWaves);
-        if (bit == dataBitsPerByte) {
+        if (weight == dataBitsPerByte - 1) {
             return position;
         }
-        value = static_cast<std::uint8_t>(value << 1);
-        pulseColourSetting->StepBitColourBackward(colour);
+        pulseColourSetting->StepBitColourForward(colour);
     }
 }
 

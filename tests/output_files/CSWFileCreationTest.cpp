@@ -10,9 +10,11 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -378,6 +380,33 @@ TEST_F(CSWFileCreationRun, StartAndWaitFailuresOfTheProcessGiveTheirMessages)
               }),
               "Waiting for csw.exe failed");
     EXPECT_EQ(FolderContents(tapes), before);
+}
+
+// An encoder that moves itself out of the process group it was started in is stopped at the
+// deadline all the same, and reaped.
+TEST_F(CSWFileCreationRun, AnEncoderThatLeavesItsProcessGroupIsStoppedAtTheDeadline)
+{
+    const auto wav = WriteTape(knownPulses);
+    const auto before = FolderContents(tapes);
+    const EncoderSetting leaveGroup("LEAVE_GROUP", "1");
+    const EncoderSetting sleep("SLEEP_MS", "20000");
+    const auto deadline = 300ms;
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(Convert(Configuration(wav), deadline), "csw.exe did not finish within 0.3 seconds");
+    EXPECT_LT(std::chrono::steady_clock::now() - start, deadline + 1s);
+    EXPECT_EQ(FolderContents(tapes), before);
+
+    std::istringstream ids(Record().values["process"]);
+    pid_t process = 0;
+    pid_t group = 0;
+    ASSERT_TRUE(ids >> process >> group);
+    EXPECT_NE(group, process);
+    EXPECT_EQ(group, getpgrp());
+    // Neither running nor waiting to be reaped.
+    EXPECT_EQ(waitpid(process, nullptr, WNOHANG), -1);
+    EXPECT_EQ(errno, ECHILD);
+    EXPECT_EQ(kill(process, 0), -1);
+    EXPECT_EQ(errno, ESRCH);
 }
 
 // A path of nearly the longest length leaves no room for the private folder's name.

@@ -109,6 +109,19 @@ bool IsGone(const std::string& process)
     return state == "Z" || state == "X";
 }
 
+// The process is gone within two seconds: a killed process that another parent reaps takes a
+// moment to disappear.
+bool IsGoneSoon(const std::string& process)
+{
+    for (int attempt = 0; attempt < 200; ++attempt) {
+        if (IsGone(process)) {
+            return true;
+        }
+        std::this_thread::sleep_for(10ms);
+    }
+    return false;
+}
+
 // At the deadline the program and every process of its group are killed and the program reaped.
 TEST_F(ProcessStart, AtTheDeadlineTheWholeGroupIsKilled)
 {
@@ -121,12 +134,7 @@ TEST_F(ProcessStart, AtTheDeadlineTheWholeGroupIsKilled)
     EXPECT_LT(elapsed, 5s);
     const auto lines = Lines("child");
     ASSERT_EQ(lines.size(), 1u);
-    bool gone = false;
-    for (int attempt = 0; attempt < 200 && !gone; ++attempt) {
-        gone = IsGone(lines[0]);
-        std::this_thread::sleep_for(10ms);
-    }
-    EXPECT_TRUE(gone);
+    EXPECT_TRUE(IsGoneSoon(lines[0]));
     // The program itself was reaped: there is no child left to wait for.
     int status = 0;
     EXPECT_EQ(waitpid(-1, &status, WNOHANG), -1);
@@ -141,6 +149,21 @@ TEST_F(ProcessStart, AFailedWaitIsReported)
         return std::to_string(static_cast<int>(outcome.kind)) + " " + std::to_string(outcome.value);
     });
     EXPECT_EQ(answer, std::to_string(static_cast<int>(ProcessOutcome::Kind::WaitFailed)) + " " + std::to_string(ECHILD));
+}
+
+// A program whose wait fails leaves nothing running behind the outcome: its group is killed.
+TEST_F(ProcessStart, AFailedWaitKillsWhatIsLeftOfTheProgram)
+{
+    const auto file = directory.Path("child").string();
+    const std::string answer = AnswerInChild([&] {
+        signal(SIGCHLD, SIG_IGN);
+        const auto outcome = RunProcess(shell, {"-c", "sleep 30 & echo $! > \"$0\"", file}, 10s);
+        return std::to_string(static_cast<int>(outcome.kind));
+    });
+    EXPECT_EQ(answer, std::to_string(static_cast<int>(ProcessOutcome::Kind::WaitFailed)));
+    const auto lines = Lines("child");
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_TRUE(IsGoneSoon(lines[0]));
 }
 
 } // namespace

@@ -37,7 +37,8 @@ public:
     void AddZeroPair(TColor colour) { signal.Add(colour, {Short(), Medium()}); }
     void AddOnePair(TColor colour) { signal.Add(colour, {Medium(), Short()}); }
 
-    // Start mark, the data bits most significant first, and the odd parity bit.
+    // A byte as the Commodore ROM writes it: the start mark, the eight data bits least significant
+    // first, and the odd parity bit.
     Recording& AddByte(std::uint8_t byte)
     {
         AddStartMark();
@@ -58,10 +59,10 @@ public:
         signal.Add(white, {Long(), Medium()});
         return *this;
     }
-    // The first bits of the byte.
+    // The first bits of the byte on tape, from bit 0 up.
     Recording& AddDataBits(std::uint8_t byte, int bits)
     {
-        for (int weight = 7; weight > 7 - bits; --weight) {
+        for (int weight = 0; weight < bits; ++weight) {
             if ((byte >> weight) & 1) {
                 AddOnePair(bitColours[weight]);
             } else {
@@ -98,6 +99,16 @@ Recording BytesRecording(const Lengths& lengths, const std::vector<std::uint8_t>
     return recording;
 }
 
+// The bytes that the bit colours of the bars spell by their weights, a bit being 1 when its pair
+// starts with a medium wave.
+std::vector<std::uint8_t> BytesOfColours(const Lengths& lengths, const PulseList& pulses)
+{
+    const auto mediumIsOne = [&lengths](const PulseList& waves, std::size_t first, std::size_t) {
+        return WaveAt(waves, first) > (lengths.shortWave + lengths.mediumWave) / 2 ? 1 : 0;
+    };
+    return BytesOfBars(Program().barColours, pulses, 0, mediumIsOne);
+}
+
 class CommodoreCassettesFile : public OpenedFile_ns::OpeningTest {
 protected:
     void ExpectRoundTrip(const Lengths& lengths, const std::string& name, const TestSupport_ns::Bytes& file,
@@ -107,14 +118,11 @@ protected:
         ClearBars(signal.Points());
         EXPECT_STREQ(Proxy::CouplePulsesCommodore({0, signal.Points()}), "");
         ExpectPainted(signal.runs);
-        const auto mediumIsOne = [&lengths](const PulseList& pulses, std::size_t first, std::size_t) {
-            return WaveAt(pulses, first) > (lengths.shortWave + lengths.mediumWave) / 2 ? 1 : 0;
-        };
-        EXPECT_EQ(BytesOfBars(Program().barColours, signal.pulses, 7, mediumIsOne), bytes);
+        EXPECT_EQ(BytesOfColours(lengths, signal.pulses), bytes);
     }
 };
 
-const std::vector<std::uint8_t> sourceBytes{0xA5, 0x3C, 0x00, 0xFF, 0x81, 0x7E, 0x01, 0x80};
+const std::vector<std::uint8_t> sourceBytes{0xA5, 0x3C, 0x00, 0xFF, 0x81, 0x7E, 0x01, 0x80, 0x12, 0xC8};
 
 TEST_F(CommodoreCassettesFile, ATAPRecordingDecodesAndItsBytesComeBackFromTheColours)
 {
@@ -164,12 +172,30 @@ TEST(CommodoreCassettes, AByteIsAStartMarkEightDataPairsAndAParityPair)
     ASSERT_EQ(signal.runs.size(), prefixRuns + 10);
     EXPECT_EQ(signal.runs[prefixRuns].colour, white);
     for (int bit = 0; bit < 8; ++bit) {
-        EXPECT_EQ(signal.runs[prefixRuns + 1 + bit].colour, bitColours[7 - bit]);
+        EXPECT_EQ(signal.runs[prefixRuns + 1 + bit].colour, bitColours[bit]);
     }
     EXPECT_EQ(signal.runs[prefixRuns + 9].colour, parityGreen);
     const PulseListStore store(signal.pulses, rate);
     EXPECT_EQ(DecodeAll(Proxy::CouplePulsesCommodore, store), "");
     ExpectPainted(signal.runs);
+}
+
+TEST(CommodoreCassettes, TheFirstDataPairOnTapeIsBitZero)
+{
+    const auto s = cswLengths.shortWave;
+    const auto m = cswLengths.mediumWave;
+    const auto l = cswLengths.longWave;
+    // The byte 0x01 wave by wave: the start mark, a 1 pair, seven 0 pairs, and a 0 pair for parity.
+    Signal signal = Prefixed().signal;
+    signal.Add(white, {l, m}).Add(bitColours[0], {m, s});
+    for (int weight = 1; weight < 8; ++weight) {
+        signal.Add(bitColours[weight], {s, m});
+    }
+    signal.Add(parityGreen, {s, m});
+    const PulseListStore store(signal.pulses, rate);
+    EXPECT_EQ(DecodeAll(Proxy::CouplePulsesCommodore, store), "");
+    ExpectPainted(signal.runs);
+    EXPECT_EQ(BytesOfColours(cswLengths, signal.pulses), (std::vector<std::uint8_t>{0x00, 0xFF, 0x01}));
 }
 
 TEST(CommodoreCassettes, AFailurePaintsWhatWasReadBeforeIt)
@@ -183,7 +209,7 @@ TEST(CommodoreCassettes, AFailurePaintsWhatWasReadBeforeIt)
          "Byte start mark unreadable"},
         {"a medium and a medium wave where a byte starts", commodore, Prefixed().signal, {m, m},
          "Byte start mark unreadable"},
-        {"two short waves where a data bit is due", commodore, Prefixed().AddStartMark().AddDataBits(0x40, 2).signal,
+        {"two short waves where a data bit is due", commodore, Prefixed().AddStartMark().AddDataBits(0x02, 2).signal,
          {s, s, m, s}, "Data bit unreadable"},
         {"the 1 pair after a byte of one set bit", commodore,
          Prefixed().AddStartMark().AddDataBits(0x80, 8).signal, {m, s}, "Parity bit unreadable"},

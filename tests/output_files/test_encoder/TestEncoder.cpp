@@ -2,8 +2,10 @@
 // mono WAV file, turns each run of samples on one side of the middle level into a pulse and
 // writes a CSW version 2 file beside its input, named like it with "csw" as its last three
 // characters. Environment variables make it misbehave for tests:
-//   VELMARRA_TEST_ENCODER_RECORD=<file>        records its arguments, open descriptors and the
-//                                              input's RIFF size and length in that file
+//   VELMARRA_TEST_ENCODER_RECORD=<file>        records its arguments, open descriptors, process
+//                                              and group ids and the input's RIFF size and length
+//                                              in that file
+//   VELMARRA_TEST_ENCODER_LEAVE_GROUP=1        first moves itself into its parent's process group
 //   VELMARRA_TEST_ENCODER_COMPRESSION=zrle     Z-RLE pulse data in place of RLE
 //   VELMARRA_TEST_ENCODER_COUNT_OFFSET=<n>     declares n pulses more than it writes
 //   VELMARRA_TEST_ENCODER_EXTENSION=1          writes a header extension of its own
@@ -14,6 +16,7 @@
 //   VELMARRA_TEST_ENCODER_SIGNAL=<n>           ends by that signal after writing its file
 #include <dirent.h>
 #include <signal.h>
+#include <sys/types.h>
 #include <unistd.h>
 #include <zlib.h>
 
@@ -206,6 +209,9 @@ Bytes CSWFile(const Recording& recording)
 int main(int argc, char** argv)
 {
     const std::vector<int> descriptors = OpenDescriptors();
+    if (Setting("LEAVE_GROUP") != nullptr) {
+        setpgid(0, getpgid(getppid()));
+    }
     if (argc != 4 || std::strncmp(argv[1], "-FL", 3) != 0 || std::strncmp(argv[2], "-FH", 3) != 0) {
         std::cerr << "usage: csw.exe -FL<low> -FH<high> <input.wav>\n";
         return 2;
@@ -228,6 +234,7 @@ int main(int argc, char** argv)
             record << ' ' << descriptor;
         }
         record << '\n';
+        record << "process " << getpid() << ' ' << getpgrp() << '\n';
         record << "riff-size " << (wav.size() >= 8 ? UInt32At(wav, 4) : 0) << '\n';
         record << "file-length " << wav.size() << '\n';
     }

@@ -13,6 +13,7 @@ constexpr int leftMargin = 50;
 constexpr int rightMargin = 12;
 constexpr int bottomMargin = 24;
 constexpr int markHeight = 16;
+const QColor barOutline(64, 64, 64);
 
 } // namespace
 
@@ -121,15 +122,26 @@ double PagedBarChart::ShownMaximum() const
     return largest > 0 ? largest : 1;
 }
 
+int PagedBarChart::BarCentre(int slot) const
+{
+    const QRect plot = PlotArea();
+    return plot.left() + static_cast<int>(static_cast<double>(plot.width()) / pointsPerPage * (slot + 0.5));
+}
+
+int PagedBarChart::BarsOnPage() const
+{
+    const std::uint32_t first = FirstBarOfPage();
+    return first < BarCount() ? static_cast<int>(std::min<std::uint32_t>(BarCount() - first, pointsPerPage)) : 0;
+}
+
 QRect PagedBarChart::BarRectangle(int slot, std::int32_t value) const
 {
     const QRect plot = PlotArea();
     const double slotWidth = static_cast<double>(plot.width()) / pointsPerPage;
     const int widthOfBar = std::max(1, std::min(barWidth, static_cast<int>(slotWidth)));
-    const int centre = plot.left() + static_cast<int>(slotWidth * (slot + 0.5));
     const double fraction = std::clamp(static_cast<double>(value) / ShownMaximum(), 0.0, 1.0);
     const int barHeight = static_cast<int>(fraction * plot.height() + 0.5);
-    return QRect(centre - widthOfBar / 2, plot.bottom() + 1 - barHeight, widthOfBar, barHeight);
+    return QRect(BarCentre(slot) - widthOfBar / 2, plot.bottom() + 1 - barHeight, widthOfBar, barHeight);
 }
 
 std::optional<std::uint32_t> PagedBarChart::BarAt(const QPoint& position) const
@@ -176,21 +188,27 @@ void PagedBarChart::paintEvent(QPaintEvent*)
                      QStringLiteral("0"));
 
     const std::uint32_t first = FirstBarOfPage();
-    const double slotWidth = static_cast<double>(plot.width()) / pointsPerPage;
-    for (int slot = 0; slot < pointsPerPage; ++slot) {
+    const int bars = BarsOnPage();
+    // The bars first, then their marks, so that no bar covers a neighbour's mark.
+    for (int slot = 0; slot < bars; ++slot) {
         const std::uint32_t bar = first + static_cast<std::uint32_t>(slot);
-        if (bar >= BarCount()) {
-            break;
-        }
         const QRect rectangle = BarRectangle(slot, values[bar]);
         painter.fillRect(rectangle, ToQColor(colours[bar]));
-        const int slotLeft = plot.left() + static_cast<int>(slotWidth * slot);
-        const QRect slotText(slotLeft - 10, 0, static_cast<int>(slotWidth) + 20, lineHeight);
-        painter.drawText(slotText.translated(0, rectangle.top() - lineHeight - 1), Qt::AlignHCenter,
-                         QString::number(values[bar]));
-        if (slot % 2 == 0) {
-            painter.drawText(slotText.translated(0, plot.bottom() + 3), Qt::AlignHCenter,
-                             QString::number(XValue(bar)));
+        if (!rectangle.isEmpty()) {
+            painter.setPen(barOutline);
+            painter.drawRect(rectangle.adjusted(0, 0, -1, -1));
         }
+    }
+    painter.setPen(Qt::black);
+    const int markWidth = static_cast<int>(static_cast<double>(plot.width()) / pointsPerPage) + 20;
+    for (int slot = 0; slot < bars; ++slot) {
+        const std::uint32_t bar = first + static_cast<std::uint32_t>(slot);
+        const int top = BarRectangle(slot, values[bar]).top();
+        painter.drawText(QRect(BarCentre(slot) - markWidth / 2, top - lineHeight - 1, markWidth, lineHeight),
+                         Qt::AlignHCenter, QString::number(values[bar]));
+    }
+    for (int slot = 0; slot < bars; slot += 2) {
+        painter.drawText(QRect(BarCentre(slot) - markWidth / 2, plot.bottom() + 3, markWidth, lineHeight),
+                         Qt::AlignHCenter, QString::number(XValue(first + static_cast<std::uint32_t>(slot))));
     }
 }

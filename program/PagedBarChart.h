@@ -65,6 +65,8 @@ protected:
 private:
     QRect PlotArea() const;
     double ShownMaximum() const;
+    int BarCentre(int slot) const;
+    int BarsOnPage() const;
 
     std::vector<std::int32_t> values;
     std::vector<TColor> colours;

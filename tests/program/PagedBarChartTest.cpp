@@ -1,4 +1,5 @@
 #include "program/PagedBarChart.h"
+#include "program/ColourConversion.h"
 #include "tests/program/ChartClicks.h"
 
 #include <QImage>
@@ -80,6 +81,29 @@ TEST(PagedBarChart, ClicksOnABarOfTheShownPageNameItAndTheButton)
     chart.clicks.clear();
     PressAt(chart.chart, chart.chart.BarRectangle(30, 50).center(), Qt::LeftButton);
     EXPECT_TRUE(chart.clicks.empty());
+}
+
+TEST(PagedBarChart, OutlinesEveryBarAndKeepsItsColourInside)
+{
+    const TColor colours[] = {0xFFFFFF, yellow, 0xE0F0F8, 0x000000};
+    PagedBarChart chart;
+    chart.resize(800, 400);
+    chart.SetFixedVerticalMaximum(100);
+    for (const TColor colour : colours) {
+        chart.AppendBar(50, colour);
+    }
+    const QImage image = chart.grab().toImage();
+    for (int slot = 0; slot < 4; ++slot) {
+        const QRect bar = chart.BarRectangle(slot, 50);
+        const QColor colour = ToQColor(colours[slot]);
+        EXPECT_EQ(image.pixelColor(bar.center()), colour) << slot;
+        const QPoint edges[] = {{bar.left(), bar.center().y()}, {bar.right(), bar.center().y()},
+                                {bar.center().x(), bar.top()}};
+        for (const QPoint& edge : edges) {
+            EXPECT_LT(image.pixelColor(edge).lightness(), 100) << slot;
+        }
+        EXPECT_EQ(chart.BarColour(static_cast<std::uint32_t>(slot)), colours[slot]);
+    }
 }
 
 TEST(PagedBarChart, DrawsEachBarInItsOwnColour)

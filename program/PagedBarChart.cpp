@@ -13,6 +13,8 @@ constexpr int leftMargin = 50;
 constexpr int rightMargin = 12;
 constexpr int bottomMargin = 24;
 constexpr int markHeight = 16;
+// Every one of them divides a page, so the same points carry labels on every page.
+constexpr int labelSteps[] = {1, 2, 5, 10, 25, 50};
 const QColor barOutline(64, 64, 64);
 
 } // namespace
@@ -38,6 +40,11 @@ void PagedBarChart::SetTopAxisTitle(const QString& text)
 void PagedBarChart::SetBarWidth(int pixels)
 {
     barWidth = pixels;
+}
+
+void PagedBarChart::SetLeastLabelStep(int bars)
+{
+    leastLabelStep = bars;
 }
 
 void PagedBarChart::SetFixedVerticalMaximum(double maximum)
@@ -159,6 +166,40 @@ std::optional<std::uint32_t> PagedBarChart::BarAt(const QPoint& position) const
     return std::nullopt;
 }
 
+QString PagedBarChart::LabelText(std::uint32_t bar) const
+{
+    return bar < xValues.size() ? QString::number(xValues[bar]) : QString::number(bar);
+}
+
+std::vector<PagedBarChart::AxisLabel> PagedBarChart::HorizontalAxisLabels(std::uint32_t first, int count) const
+{
+    const QFontMetrics metrics = fontMetrics();
+    std::vector<QString> texts;
+    int widest = 0;
+    for (int slot = 0; slot < count; ++slot) {
+        texts.push_back(LabelText(first + static_cast<std::uint32_t>(slot)));
+        widest = std::max(widest, metrics.horizontalAdvance(texts.back()));
+    }
+    const double slotWidth = static_cast<double>(PlotArea().width()) / pointsPerPage;
+    const int room = widest + metrics.horizontalAdvance(QLatin1Char('0'));
+    int step = pointsPerPage;
+    for (const int candidate : labelSteps) {
+        // Neighbouring centres may lie a pixel closer than the steps' width because of rounding.
+        if (candidate >= leastLabelStep && candidate * slotWidth - 1 >= room) {
+            step = candidate;
+            break;
+        }
+    }
+    std::vector<AxisLabel> labels;
+    const int top = PlotArea().bottom() + 3;
+    for (int slot = 0; slot < count; slot += step) {
+        const int width = metrics.horizontalAdvance(texts[static_cast<std::size_t>(slot)]);
+        labels.push_back({texts[static_cast<std::size_t>(slot)],
+                          QRect(BarCentre(slot) - width / 2, top, width, metrics.height())});
+    }
+    return labels;
+}
+
 void PagedBarChart::mousePressEvent(QMouseEvent* event)
 {
     if (const auto bar = BarAt(event->position().toPoint())) {
@@ -207,8 +248,7 @@ void PagedBarChart::paintEvent(QPaintEvent*)
         painter.drawText(QRect(BarCentre(slot) - markWidth / 2, top - lineHeight - 1, markWidth, lineHeight),
                          Qt::AlignHCenter, QString::number(values[bar]));
     }
-    for (int slot = 0; slot < bars; slot += 2) {
-        painter.drawText(QRect(BarCentre(slot) - markWidth / 2, plot.bottom() + 3, markWidth, lineHeight),
-                         Qt::AlignHCenter, QString::number(XValue(first + static_cast<std::uint32_t>(slot))));
+    for (const AxisLabel& label : HorizontalAxisLabels(first, bars)) {
+        painter.drawText(label.rectangle, Qt::AlignHCenter | Qt::TextDontClip, label.text);
     }
 }

@@ -133,4 +133,78 @@ TEST(PagedBarChart, ScalesToAFixedOrTheShownLargestValue)
     EXPECT_EQ(chart.BarRectangle(1, 400).height(), fullHeight);
 }
 
+// Checks that the labels of a page do not touch, that each stands under its own bar and that they
+// come at one regular step from the page's first bar; the step.
+int LabelStep(const PagedBarChart& chart, std::uint32_t first, const std::vector<QString>& texts)
+{
+    const auto labels = chart.HorizontalAxisLabels(first, PagedBarChart::pointsPerPage);
+    EXPECT_GE(labels.size(), 2u);
+    int step = 0;
+    for (std::size_t index = 0; index < labels.size(); ++index) {
+        const auto& label = labels[index];
+        const auto at = std::find(texts.begin(), texts.end(), label.text);
+        if (at == texts.end()) {
+            ADD_FAILURE() << "no bar is labelled " << label.text.toStdString();
+            return 0;
+        }
+        const int slot = static_cast<int>(at - texts.begin());
+        EXPECT_NEAR(label.rectangle.center().x(), chart.BarRectangle(slot, 0).center().x(), 1);
+        EXPECT_GE(label.rectangle.width(), chart.fontMetrics().horizontalAdvance(label.text));
+        if (index == 0) {
+            EXPECT_EQ(slot, 0);
+        } else {
+            EXPECT_LT(labels[index - 1].rectangle.right() + 1, label.rectangle.left()) << label.text.toStdString();
+            if (index == 1) {
+                step = slot;
+            }
+            EXPECT_EQ(slot, step * static_cast<int>(index)) << label.text.toStdString();
+        }
+    }
+    return step;
+}
+
+TEST(PagedBarChart, PointLabelsOfEveryLengthStayApart)
+{
+    // Pages near these points, and the widest step their labels need on a chart as wide as the
+    // window makes it.
+    const std::pair<std::uint32_t, int> pages[] = {{0, 2}, {27600, 5}, {25730000, 5}, {4294967200u, 5}};
+    constexpr int windowsWidth = 1050;
+    for (const int width : {windowsWidth, 800, 600}) {
+        PagedBarChart chart;
+        chart.resize(width, 400);
+        for (const auto& [first, widestStep] : pages) {
+            SCOPED_TRACE(testing::Message() << width << " pixels, point " << first);
+            std::vector<QString> texts;
+            for (std::uint32_t bar = first; bar < first + PagedBarChart::pointsPerPage; ++bar) {
+                texts.push_back(QString::number(bar));
+            }
+            const int step = LabelStep(chart, first, texts);
+            if (width == windowsWidth) {
+                EXPECT_LE(step, widestStep);
+            }
+        }
+    }
+}
+
+TEST(PagedBarChart, HistogramLabelsEverySecondBarWhereTheyFit)
+{
+    for (const std::int32_t start : {18, 1000000000}) {
+        PagedBarChart chart;
+        chart.resize(1050, 400);
+        chart.SetLeastLabelStep(2);
+        std::vector<QString> texts;
+        for (std::int32_t x = start; x < start + PagedBarChart::pointsPerPage; ++x) {
+            chart.AppendBar(x, 7, blue);
+            texts.push_back(QString::number(x));
+        }
+        SCOPED_TRACE(start);
+        const int step = LabelStep(chart, 0, texts);
+        if (start < 100) {
+            EXPECT_EQ(step, 2);
+        } else {
+            EXPECT_GT(step, 2);
+        }
+    }
+}
+
 } // namespace

@@ -151,16 +151,19 @@ QRect PagedBarChart::BarRectangle(int slot, std::int32_t value) const
     return QRect(BarCentre(slot) - widthOfBar / 2, plot.bottom() + 1 - barHeight, widthOfBar, barHeight);
 }
 
+QRect PagedBarChart::BarColumn(int slot) const
+{
+    const QRect plot = PlotArea();
+    const QRect bar = BarRectangle(slot, 0);
+    return QRect(bar.left(), plot.top(), bar.width(), plot.height());
+}
+
 std::optional<std::uint32_t> PagedBarChart::BarAt(const QPoint& position) const
 {
-    const std::uint32_t first = FirstBarOfPage();
-    for (int slot = 0; slot < pointsPerPage; ++slot) {
-        const std::uint32_t bar = first + static_cast<std::uint32_t>(slot);
-        if (bar >= BarCount()) {
-            break;
-        }
-        if (BarRectangle(slot, values[bar]).contains(position)) {
-            return bar;
+    const int bars = BarsOnPage();
+    for (int slot = 0; slot < bars; ++slot) {
+        if (BarColumn(slot).contains(position)) {
+            return FirstBarOfPage() + static_cast<std::uint32_t>(slot);
         }
     }
     return std::nullopt;

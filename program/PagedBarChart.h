@@ -52,10 +52,12 @@ public:
     // Held within 1 and the page count; signals pageChanged only when the page really changes.
     void SetPage(int requested);
 
-    // The bar drawn at a point of the widget, if any.
+    // The bar whose column holds a point of the widget, if any.
     std::optional<std::uint32_t> BarAt(const QPoint& position) const;
     // Where the bar of that slot of the page is drawn (also for a slot without a bar).
     QRect BarRectangle(int slot, std::int32_t value) const;
+    // The bar's width from the axis to the top of the plot: a click there selects the bar.
+    QRect BarColumn(int slot) const;
 
     struct AxisLabel {
         QString text;

@@ -63,24 +63,49 @@ TEST(PagedBarChart, ClearingGoesBackToPageOneWithoutASignal)
     EXPECT_TRUE(chart.pageChanges.empty());
 }
 
-TEST(PagedBarChart, ClicksOnABarOfTheShownPageNameItAndTheButton)
+TEST(PagedBarChart, ClicksInABarsColumnNameItAndTheButton)
 {
     ChartWithBars chart(120);
     chart.chart.SetFixedVerticalMaximum(100);
     chart.chart.SetPage(2);
     PressAt(chart.chart, CentreOfBar(chart.chart, 57), Qt::LeftButton);
-    PressAt(chart.chart, CentreOfBar(chart.chart, 99), Qt::RightButton);
-    // Between two bars, and above a bar, there is nothing to click.
+    PressAt(chart.chart, TopOfColumn(chart.chart, 99), Qt::RightButton);
     const QRect bar = chart.chart.BarRectangle(7, 50);
+    PressAt(chart.chart, QPoint(bar.left(), bar.top() - 5), Qt::LeftButton);
+    PressAt(chart.chart, QPoint(bar.right(), bar.bottom()), Qt::RightButton);
+    const std::vector<std::pair<std::uint32_t, Qt::MouseButton>> expected{
+        {57, Qt::LeftButton}, {99, Qt::RightButton}, {57, Qt::LeftButton}, {57, Qt::RightButton}};
+    EXPECT_EQ(chart.clicks, expected);
+    // Between two columns, above the chart's top and below the axis there is nothing to click.
+    chart.clicks.clear();
+    const QPoint top = TopOfColumn(chart.chart, 57);
     PressAt(chart.chart, QPoint(bar.right() + 3, bar.bottom()), Qt::LeftButton);
-    PressAt(chart.chart, QPoint(bar.center().x(), bar.top() - 5), Qt::LeftButton);
-    EXPECT_EQ(chart.clicks, (std::vector<std::pair<std::uint32_t, Qt::MouseButton>>{{57, Qt::LeftButton},
-                                                                                     {99, Qt::RightButton}}));
+    PressAt(chart.chart, QPoint(bar.left() - 3, top.y()), Qt::LeftButton);
+    PressAt(chart.chart, top - QPoint(0, 1), Qt::LeftButton);
+    PressAt(chart.chart, QPoint(bar.center().x(), bar.bottom() + 1), Qt::LeftButton);
+    EXPECT_TRUE(chart.clicks.empty());
     // Slots past the last bar hold nothing either.
     chart.chart.SetPage(3);
-    chart.clicks.clear();
     PressAt(chart.chart, chart.chart.BarRectangle(30, 50).center(), Qt::LeftButton);
+    PressAt(chart.chart, chart.chart.BarColumn(30).center(), Qt::LeftButton);
     EXPECT_TRUE(chart.clicks.empty());
+}
+
+TEST(PagedBarChart, BarsTooShortToHitAreClickedHighInTheirColumn)
+{
+    PagedBarChart chart;
+    chart.resize(800, 400);
+    chart.SetFixedVerticalMaximum(1000);
+    chart.AppendBar(0, yellow);
+    chart.AppendBar(1, yellow);
+    chart.AppendBar(1000, yellow);
+    std::vector<std::uint32_t> clicked;
+    QObject::connect(&chart, &PagedBarChart::barClicked,
+                     [&clicked](std::uint32_t bar, Qt::MouseButton) { clicked.push_back(bar); });
+    for (std::uint32_t bar = 0; bar < 3; ++bar) {
+        PressAt(chart, chart.BarColumn(static_cast<int>(bar)).center(), Qt::LeftButton);
+    }
+    EXPECT_EQ(clicked, (std::vector<std::uint32_t>{0, 1, 2}));
 }
 
 TEST(PagedBarChart, OutlinesEveryBarAndKeepsItsColourInside)

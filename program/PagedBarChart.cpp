@@ -13,6 +13,9 @@ constexpr int leftMargin = 50;
 constexpr int rightMargin = 12;
 constexpr int bottomMargin = 24;
 constexpr int markHeight = 16;
+// Every one of them divides a page, so the same points carry labels on every page.
+constexpr int labelSteps[] = {1, 2, 5, 10, 25, 50};
+const QColor barOutline(64, 64, 64);
 
 } // namespace
 
@@ -37,6 +40,11 @@ void PagedBarChart::SetTopAxisTitle(const QString& text)
 void PagedBarChart::SetBarWidth(int pixels)
 {
     barWidth = pixels;
+}
+
+void PagedBarChart::SetLeastLabelStep(int bars)
+{
+    leastLabelStep = bars;
 }
 
 void PagedBarChart::SetFixedVerticalMaximum(double maximum)
@@ -121,30 +129,78 @@ double PagedBarChart::ShownMaximum() const
     return largest > 0 ? largest : 1;
 }
 
+int PagedBarChart::BarCentre(int slot) const
+{
+    const QRect plot = PlotArea();
+    return plot.left() + static_cast<int>(static_cast<double>(plot.width()) / pointsPerPage * (slot + 0.5));
+}
+
+int PagedBarChart::BarsOnPage() const
+{
+    const std::uint32_t first = FirstBarOfPage();
+    return first < BarCount() ? static_cast<int>(std::min<std::uint32_t>(BarCount() - first, pointsPerPage)) : 0;
+}
+
 QRect PagedBarChart::BarRectangle(int slot, std::int32_t value) const
 {
     const QRect plot = PlotArea();
     const double slotWidth = static_cast<double>(plot.width()) / pointsPerPage;
     const int widthOfBar = std::max(1, std::min(barWidth, static_cast<int>(slotWidth)));
-    const int centre = plot.left() + static_cast<int>(slotWidth * (slot + 0.5));
     const double fraction = std::clamp(static_cast<double>(value) / ShownMaximum(), 0.0, 1.0);
     const int barHeight = static_cast<int>(fraction * plot.height() + 0.5);
-    return QRect(centre - widthOfBar / 2, plot.bottom() + 1 - barHeight, widthOfBar, barHeight);
+    return QRect(BarCentre(slot) - widthOfBar / 2, plot.bottom() + 1 - barHeight, widthOfBar, barHeight);
+}
+
+QRect PagedBarChart::BarColumn(int slot) const
+{
+    const QRect plot = PlotArea();
+    const QRect bar = BarRectangle(slot, 0);
+    return QRect(bar.left(), plot.top(), bar.width(), plot.height());
 }
 
 std::optional<std::uint32_t> PagedBarChart::BarAt(const QPoint& position) const
 {
-    const std::uint32_t first = FirstBarOfPage();
-    for (int slot = 0; slot < pointsPerPage; ++slot) {
-        const std::uint32_t bar = first + static_cast<std::uint32_t>(slot);
-        if (bar >= BarCount()) {
-            break;
-        }
-        if (BarRectangle(slot, values[bar]).contains(position)) {
-            return bar;
+    const int bars = BarsOnPage();
+    for (int slot = 0; slot < bars; ++slot) {
+        if (BarColumn(slot).contains(position)) {
+            return FirstBarOfPage() + static_cast<std::uint32_t>(slot);
         }
     }
     return std::nullopt;
+}
+
+QString PagedBarChart::LabelText(std::uint32_t bar) const
+{
+    return bar < xValues.size() ? QString::number(xValues[bar]) : QString::number(bar);
+}
+
+std::vector<PagedBarChart::AxisLabel> PagedBarChart::HorizontalAxisLabels(std::uint32_t first, int count) const
+{
+    const QFontMetrics metrics = fontMetrics();
+    std::vector<QString> texts;
+    int widest = 0;
+    for (int slot = 0; slot < count; ++slot) {
+        texts.push_back(LabelText(first + static_cast<std::uint32_t>(slot)));
+        widest = std::max(widest, metrics.horizontalAdvance(texts.back()));
+    }
+    const double slotWidth = static_cast<double>(PlotArea().width()) / pointsPerPage;
+    const int room = widest + metrics.horizontalAdvance(QLatin1Char('0'));
+    int step = pointsPerPage;
+    for (const int candidate : labelSteps) {
+        // Neighbouring centres may lie a pixel closer than the steps' width because of rounding.
+        if (candidate >= leastLabelStep && candidate * slotWidth - 1 >= room) {
+            step = candidate;
+            break;
+        }
+    }
+    std::vector<AxisLabel> labels;
+    const int top = PlotArea().bottom() + 3;
+    for (int slot = 0; slot < count; slot += step) {
+        const int width = metrics.horizontalAdvance(texts[static_cast<std::size_t>(slot)]);
+        labels.push_back({texts[static_cast<std::size_t>(slot)],
+                          QRect(BarCentre(slot) - width / 2, top, width, metrics.height())});
+    }
+    return labels;
 }
 
 void PagedBarChart::mousePressEvent(QMouseEvent* event)
@@ -176,21 +232,26 @@ void PagedBarChart::paintEvent(QPaintEvent*)
                      QStringLiteral("0"));
 
     const std::uint32_t first = FirstBarOfPage();
-    const double slotWidth = static_cast<double>(plot.width()) / pointsPerPage;
-    for (int slot = 0; slot < pointsPerPage; ++slot) {
+    const int bars = BarsOnPage();
+    // The bars first, then their marks, so that no bar covers a neighbour's mark.
+    for (int slot = 0; slot < bars; ++slot) {
         const std::uint32_t bar = first + static_cast<std::uint32_t>(slot);
-        if (bar >= BarCount()) {
-            break;
-        }
         const QRect rectangle = BarRectangle(slot, values[bar]);
         painter.fillRect(rectangle, ToQColor(colours[bar]));
-        const int slotLeft = plot.left() + static_cast<int>(slotWidth * slot);
-        const QRect slotText(slotLeft - 10, 0, static_cast<int>(slotWidth) + 20, lineHeight);
-        painter.drawText(slotText.translated(0, rectangle.top() - lineHeight - 1), Qt::AlignHCenter,
-                         QString::number(values[bar]));
-        if (slot % 2 == 0) {
-            painter.drawText(slotText.translated(0, plot.bottom() + 3), Qt::AlignHCenter,
-                             QString::number(XValue(bar)));
+        if (!rectangle.isEmpty()) {
+            painter.setPen(barOutline);
+            painter.drawRect(rectangle.adjusted(0, 0, -1, -1));
         }
+    }
+    painter.setPen(Qt::black);
+    const int markWidth = static_cast<int>(static_cast<double>(plot.width()) / pointsPerPage) + 20;
+    for (int slot = 0; slot < bars; ++slot) {
+        const std::uint32_t bar = first + static_cast<std::uint32_t>(slot);
+        const int top = BarRectangle(slot, values[bar]).top();
+        painter.drawText(QRect(BarCentre(slot) - markWidth / 2, top - lineHeight - 1, markWidth, lineHeight),
+                         Qt::AlignHCenter, QString::number(values[bar]));
+    }
+    for (const AxisLabel& label : HorizontalAxisLabels(first, bars)) {
+        painter.drawText(label.rectangle, Qt::AlignHCenter | Qt::TextDontClip, label.text);
     }
 }

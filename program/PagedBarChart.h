@@ -23,6 +23,9 @@ public:
     void SetTopAxisTitle(const QString& text);
     void SetBarWidth(int pixels);
     int BarWidth() const { return barWidth; }
+    // The horizontal axis labels every k-th bar: k is the first of the steps 1, 2, 5, 10, ... that
+    // is at least this and leaves room between the widest labels of the page.
+    void SetLeastLabelStep(int bars);
 
     // A vertical axis from 0 to maximum, or from 0 to the largest value of the shown page.
     void SetFixedVerticalMaximum(double maximum);
@@ -49,10 +52,19 @@ public:
     // Held within 1 and the page count; signals pageChanged only when the page really changes.
     void SetPage(int requested);
 
-    // The bar drawn at a point of the widget, if any.
+    // The bar whose column holds a point of the widget, if any.
     std::optional<std::uint32_t> BarAt(const QPoint& position) const;
     // Where the bar of that slot of the page is drawn (also for a slot without a bar).
     QRect BarRectangle(int slot, std::int32_t value) const;
+    // The bar's width from the axis to the top of the plot: a click there selects the bar.
+    QRect BarColumn(int slot) const;
+
+    struct AxisLabel {
+        QString text;
+        QRect rectangle;
+    };
+    // The horizontal axis labels of a page whose first slot shows bar first, with count bars.
+    std::vector<AxisLabel> HorizontalAxisLabels(std::uint32_t first, int count) const;
 
 signals:
     void pageChanged(int page);
@@ -65,12 +77,16 @@ protected:
 private:
     QRect PlotArea() const;
     double ShownMaximum() const;
+    int BarCentre(int slot) const;
+    QString LabelText(std::uint32_t bar) const;
+    int BarsOnPage() const;
 
     std::vector<std::int32_t> values;
     std::vector<TColor> colours;
     std::vector<std::int32_t> xValues;
     int page = 1;
     int barWidth = 9;
+    int leastLabelStep = 1;
     std::optional<double> fixedMaximum;
     QString title;
     QString topAxisTitle;

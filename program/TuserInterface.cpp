@@ -560,6 +560,7 @@ void TuserInterface::BuildFindValuesPage()
     analysisChart->setObjectName(QStringLiteral("analysisChart"));
     analysisChart->SetTitle(QStringLiteral("COUNTS OF WAVE LENGTHS IN SAMPLES"));
     analysisChart->SetAutomaticVerticalMaximum();
+    analysisChart->SetLeastLabelStep(2);
     analysisChart->hide();
     layout->addWidget(analysisChart, 2, 0, 1, 2);
     layout->setRowStretch(2, 1);

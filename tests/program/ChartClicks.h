@@ -19,3 +19,10 @@ inline QPoint CentreOfBar(const PagedBarChart& chart, std::uint32_t bar)
     const int slot = static_cast<int>(bar % PagedBarChart::pointsPerPage);
     return chart.BarRectangle(slot, chart.Value(bar)).center();
 }
+
+// The top of the column of the bar of that point on the chart's shown page, far above a short bar.
+inline QPoint TopOfColumn(const PagedBarChart& chart, std::uint32_t bar)
+{
+    const QRect column = chart.BarColumn(static_cast<int>(bar % PagedBarChart::pointsPerPage));
+    return QPoint(column.center().x(), column.top());
+}

@@ -172,7 +172,7 @@ TEST_F(Navigation, ClickedBarsBecomeTheRangeEnds)
     window->pulsesChart->SetPage(2);
     PressAt(*window->pulsesChart, CentreOfBar(*window->pulsesChart, 57), Qt::LeftButton);
     EXPECT_EQ(window->firstEdit->displayText(), QStringLiteral("0000000057"));
-    PressAt(*window->pulsesChart, CentreOfBar(*window->pulsesChart, 60), Qt::RightButton);
+    PressAt(*window->pulsesChart, TopOfColumn(*window->pulsesChart, 60), Qt::RightButton);
     EXPECT_EQ(window->lastEdit->displayText(), QStringLiteral("0000000060"));
     EXPECT_EQ(window->totalInRangeLabel->text(), QStringLiteral("4"));
     PressAt(*window->pulsesChart, CentreOfBar(*window->pulsesChart, 70), Qt::MiddleButton);

@@ -1,4 +1,5 @@
 #include "program/PagedBarChart.h"
+#include "program/ColourConversion.h"
 #include "tests/program/ChartClicks.h"
 
 #include <QImage>
@@ -62,24 +63,72 @@ TEST(PagedBarChart, ClearingGoesBackToPageOneWithoutASignal)
     EXPECT_TRUE(chart.pageChanges.empty());
 }
 
-TEST(PagedBarChart, ClicksOnABarOfTheShownPageNameItAndTheButton)
+TEST(PagedBarChart, ClicksInABarsColumnNameItAndTheButton)
 {
     ChartWithBars chart(120);
     chart.chart.SetFixedVerticalMaximum(100);
     chart.chart.SetPage(2);
     PressAt(chart.chart, CentreOfBar(chart.chart, 57), Qt::LeftButton);
-    PressAt(chart.chart, CentreOfBar(chart.chart, 99), Qt::RightButton);
-    // Between two bars, and above a bar, there is nothing to click.
+    PressAt(chart.chart, TopOfColumn(chart.chart, 99), Qt::RightButton);
     const QRect bar = chart.chart.BarRectangle(7, 50);
+    PressAt(chart.chart, QPoint(bar.left(), bar.top() - 5), Qt::LeftButton);
+    PressAt(chart.chart, QPoint(bar.right(), bar.bottom()), Qt::RightButton);
+    const std::vector<std::pair<std::uint32_t, Qt::MouseButton>> expected{
+        {57, Qt::LeftButton}, {99, Qt::RightButton}, {57, Qt::LeftButton}, {57, Qt::RightButton}};
+    EXPECT_EQ(chart.clicks, expected);
+    // Between two columns, above the chart's top and below the axis there is nothing to click.
+    chart.clicks.clear();
+    const QPoint top = TopOfColumn(chart.chart, 57);
     PressAt(chart.chart, QPoint(bar.right() + 3, bar.bottom()), Qt::LeftButton);
-    PressAt(chart.chart, QPoint(bar.center().x(), bar.top() - 5), Qt::LeftButton);
-    EXPECT_EQ(chart.clicks, (std::vector<std::pair<std::uint32_t, Qt::MouseButton>>{{57, Qt::LeftButton},
-                                                                                     {99, Qt::RightButton}}));
+    PressAt(chart.chart, QPoint(bar.left() - 3, top.y()), Qt::LeftButton);
+    PressAt(chart.chart, top - QPoint(0, 1), Qt::LeftButton);
+    PressAt(chart.chart, QPoint(bar.center().x(), bar.bottom() + 1), Qt::LeftButton);
+    EXPECT_TRUE(chart.clicks.empty());
     // Slots past the last bar hold nothing either.
     chart.chart.SetPage(3);
-    chart.clicks.clear();
     PressAt(chart.chart, chart.chart.BarRectangle(30, 50).center(), Qt::LeftButton);
+    PressAt(chart.chart, chart.chart.BarColumn(30).center(), Qt::LeftButton);
     EXPECT_TRUE(chart.clicks.empty());
+}
+
+TEST(PagedBarChart, BarsTooShortToHitAreClickedHighInTheirColumn)
+{
+    PagedBarChart chart;
+    chart.resize(800, 400);
+    chart.SetFixedVerticalMaximum(1000);
+    chart.AppendBar(0, yellow);
+    chart.AppendBar(1, yellow);
+    chart.AppendBar(1000, yellow);
+    std::vector<std::uint32_t> clicked;
+    QObject::connect(&chart, &PagedBarChart::barClicked,
+                     [&clicked](std::uint32_t bar, Qt::MouseButton) { clicked.push_back(bar); });
+    for (std::uint32_t bar = 0; bar < 3; ++bar) {
+        PressAt(chart, chart.BarColumn(static_cast<int>(bar)).center(), Qt::LeftButton);
+    }
+    EXPECT_EQ(clicked, (std::vector<std::uint32_t>{0, 1, 2}));
+}
+
+TEST(PagedBarChart, OutlinesEveryBarAndKeepsItsColourInside)
+{
+    const TColor colours[] = {0xFFFFFF, yellow, 0xE0F0F8, 0x000000};
+    PagedBarChart chart;
+    chart.resize(800, 400);
+    chart.SetFixedVerticalMaximum(100);
+    for (const TColor colour : colours) {
+        chart.AppendBar(50, colour);
+    }
+    const QImage image = chart.grab().toImage();
+    for (int slot = 0; slot < 4; ++slot) {
+        const QRect bar = chart.BarRectangle(slot, 50);
+        const QColor colour = ToQColor(colours[slot]);
+        EXPECT_EQ(image.pixelColor(bar.center()), colour) << slot;
+        const QPoint edges[] = {{bar.left(), bar.center().y()}, {bar.right(), bar.center().y()},
+                                {bar.center().x(), bar.top()}};
+        for (const QPoint& edge : edges) {
+            EXPECT_LT(image.pixelColor(edge).lightness(), 100) << slot;
+        }
+        EXPECT_EQ(chart.BarColour(static_cast<std::uint32_t>(slot)), colours[slot]);
+    }
 }
 
 TEST(PagedBarChart, DrawsEachBarInItsOwnColour)
@@ -107,6 +156,80 @@ TEST(PagedBarChart, ScalesToAFixedOrTheShownLargestValue)
     EXPECT_NEAR(chart.BarRectangle(1, 40).height(), fullHeight / 2, 1);
     // Bars above a fixed maximum are cut at the top.
     EXPECT_EQ(chart.BarRectangle(1, 400).height(), fullHeight);
+}
+
+// Checks that the labels of a page do not touch, that each stands under its own bar and that they
+// come at one regular step from the page's first bar; the step.
+int LabelStep(const PagedBarChart& chart, std::uint32_t first, const std::vector<QString>& texts)
+{
+    const auto labels = chart.HorizontalAxisLabels(first, PagedBarChart::pointsPerPage);
+    EXPECT_GE(labels.size(), 2u);
+    int step = 0;
+    for (std::size_t index = 0; index < labels.size(); ++index) {
+        const auto& label = labels[index];
+        const auto at = std::find(texts.begin(), texts.end(), label.text);
+        if (at == texts.end()) {
+            ADD_FAILURE() << "no bar is labelled " << label.text.toStdString();
+            return 0;
+        }
+        const int slot = static_cast<int>(at - texts.begin());
+        EXPECT_NEAR(label.rectangle.center().x(), chart.BarRectangle(slot, 0).center().x(), 1);
+        EXPECT_GE(label.rectangle.width(), chart.fontMetrics().horizontalAdvance(label.text));
+        if (index == 0) {
+            EXPECT_EQ(slot, 0);
+        } else {
+            EXPECT_LT(labels[index - 1].rectangle.right() + 1, label.rectangle.left()) << label.text.toStdString();
+            if (index == 1) {
+                step = slot;
+            }
+            EXPECT_EQ(slot, step * static_cast<int>(index)) << label.text.toStdString();
+        }
+    }
+    return step;
+}
+
+TEST(PagedBarChart, PointLabelsOfEveryLengthStayApart)
+{
+    // Pages near these points, and the widest step their labels need on a chart as wide as the
+    // window makes it.
+    const std::pair<std::uint32_t, int> pages[] = {{0, 2}, {27600, 5}, {25730000, 5}, {4294967200u, 5}};
+    constexpr int windowsWidth = 1050;
+    for (const int width : {windowsWidth, 800, 600}) {
+        PagedBarChart chart;
+        chart.resize(width, 400);
+        for (const auto& [first, widestStep] : pages) {
+            SCOPED_TRACE(testing::Message() << width << " pixels, point " << first);
+            std::vector<QString> texts;
+            for (std::uint32_t bar = first; bar < first + PagedBarChart::pointsPerPage; ++bar) {
+                texts.push_back(QString::number(bar));
+            }
+            const int step = LabelStep(chart, first, texts);
+            if (width == windowsWidth) {
+                EXPECT_LE(step, widestStep);
+            }
+        }
+    }
+}
+
+TEST(PagedBarChart, HistogramLabelsEverySecondBarWhereTheyFit)
+{
+    for (const std::int32_t start : {18, 1000000000}) {
+        PagedBarChart chart;
+        chart.resize(1050, 400);
+        chart.SetLeastLabelStep(2);
+        std::vector<QString> texts;
+        for (std::int32_t x = start; x < start + PagedBarChart::pointsPerPage; ++x) {
+            chart.AppendBar(x, 7, blue);
+            texts.push_back(QString::number(x));
+        }
+        SCOPED_TRACE(start);
+        const int step = LabelStep(chart, 0, texts);
+        if (start < 100) {
+            EXPECT_EQ(step, 2);
+        } else {
+            EXPECT_GT(step, 2);
+        }
+    }
 }
 
 } // namespace

@@ -12,11 +12,6 @@ namespace {
 
 constexpr int failureExitCode = 1;
 
-QString WithFullStop(const char* text)
-{
-    return QString::fromUtf8(text) + QLatin1Char('.');
-}
-
 } // namespace
 
 int main(int argc, char* argv[])
@@ -34,8 +29,8 @@ int main(int argc, char* argv[])
     ImportsAndExports_ns::ImportsHandlerImplementationForUI binder;
     try {
         binder.LoadAndBindLibrary(ImportsAndExports_ns::ImportsHandlerImplementationForUI::LibraryBesideProgram());
-    } catch (const std::exception& error) {
-        interaction.ShowMessage(WithFullStop(error.what()));
+    } catch (const std::exception&) {
+        interaction.ShowMessage(EndingErrorText());
         return failureExitCode;
     }
     ImportsAndExports_ns::importsHandler = &binder;
@@ -44,12 +39,8 @@ int main(int argc, char* argv[])
         TuserInterface window(arguments);
         window.show();
         return application.exec();
-    } catch (const Exception& error) {
-        interaction.ShowMessage(QString::fromUtf8(error.what()));
-    } catch (const std::exception& error) {
-        interaction.ShowMessage(WithFullStop(error.what()));
     } catch (...) {
-        interaction.ShowMessage(QString::fromLatin1(unknownErrorMessage));
+        interaction.ShowMessage(EndingErrorText());
     }
     return failureExitCode;
 }

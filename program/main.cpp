@@ -16,12 +16,6 @@ constexpr int failureExitCode = 1;
 
 int main(int argc, char* argv[])
 {
-    // The command line as given, before the application object takes its own options out.
-    QStringList arguments;
-    for (int argument = 0; argument < argc; ++argument) {
-        arguments.append(QString::fromLocal8Bit(argv[argument]));
-    }
-
     QApplication application(argc, argv);
     QtUserInteraction interaction(QtUserInteraction::MessagesToStandardErrorRequested());
     SetUserInteraction(&interaction);
@@ -36,7 +30,8 @@ int main(int argc, char* argv[])
     ImportsAndExports_ns::importsHandler = &binder;
 
     try {
-        TuserInterface window(arguments);
+        // The command line without the options that the application object has taken (-style, -platform, ...).
+        TuserInterface window(QApplication::arguments());
         window.show();
         return application.exec();
     } catch (...) {

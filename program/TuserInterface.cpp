@@ -243,6 +243,8 @@ TuserInterface::TuserInterface(const QStringList& arguments, QWidget* parent)
     try {
         Commands_ns::commandToFunctionLinks.GetInitialFileOpenCommand().Execute();
     } catch (...) {
+        // The destructor does not run for a window that was never built.
+        WriteSettings();
         userInterface = nullptr;
         throw;
     }

@@ -37,6 +37,7 @@ class TuserInterface : public QWidget {
 public:
     // The arguments are the program's command line, its own entry first; a file named after it
     // is opened at once, and a failure of that opening leaves the constructor as an exception.
+    // The settings are written when the window goes and also when that opening fails.
     explicit TuserInterface(const QStringList& arguments, QWidget* parent = nullptr);
     ~TuserInterface() override;
 

@@ -70,6 +70,18 @@ TEST(ProgramProcess, EndsWithOneWhenTheCommandLineFileFailsToOpen)
         << run.standardError.toStdString();
 }
 
+TEST(ProgramProcess, WritesItsSettingsAlsoWhenTheCommandLineFileFailsToOpen)
+{
+    TemporaryDirectory folder;
+    ASSERT_FALSE(QFile::exists(SettingsFile(folder)));
+    const ProgramRun run = RunProgram(QStringLiteral(VELMARRA_PROGRAM), {QStringLiteral("/nonexistent/tape.xyz")}, folder);
+    EXPECT_EQ(run.exitCode, 1);
+    ASSERT_TRUE(QFile::exists(SettingsFile(folder))) << run.standardError.toStdString();
+    QSettings written(SettingsFile(folder), QSettings::IniFormat);
+    EXPECT_EQ(written.value(QStringLiteral("Signature")).toString(), QString());
+    EXPECT_EQ(written.value(QStringLiteral("Remove Phase Shift")).toString(), QStringLiteral("0"));
+}
+
 TEST(ProgramProcess, LeavesQtsOwnOptionsOutOfTheFilePath)
 {
     TemporaryDirectory folder;

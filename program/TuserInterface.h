@@ -264,6 +264,8 @@ public:
 
     // The page shown by the bookmark buttons.
     int bookmarkPage;
+    // The colour the special-colour dialog starts at: black, then the colour chosen last.
+    TColor specialColorDialogColour = 0x000000;
 
 protected:
     void changeEvent(QEvent* event) override;

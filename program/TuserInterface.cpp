@@ -1269,9 +1269,9 @@ QString TuserInterface::GetZeroTimeText() const
     return QString::fromLatin1(zeroTimeText);
 }
 
-int TuserInterface::GetFirstPointOfPage() const
+std::uint32_t TuserInterface::GetFirstPointOfPage() const
 {
-    return static_cast<int>(pulsesChart->FirstBarOfPage());
+    return pulsesChart->FirstBarOfPage();
 }
 
 void TuserInterface::ShowPulsesPageOfPoint(std::uint32_t point)

@@ -96,7 +96,7 @@ public:
     std::uint32_t GetUpperSearchBound() const;
     double GetGoToTime() const;
     QString GetZeroTimeText() const;
-    int GetFirstPointOfPage() const;
+    std::uint32_t GetFirstPointOfPage() const;
     void ShowPulsesPageOfPoint(std::uint32_t point);
     void SetTimeLabel(const QString& text);
     bool IsNotARange() const;

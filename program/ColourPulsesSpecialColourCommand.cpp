@@ -5,18 +5,12 @@
 
 namespace Commands_ns {
 
-namespace {
-
-// The colour dialog starts at black.
-constexpr TColor initialColour = 0x000000;
-
-} // namespace
-
 void ColourPulsesSpecialColourCommand::Execute()
 {
     userInterface->setEnabled(false);
-    TColor colour = initialColour;
+    TColor colour = userInterface->specialColorDialogColour;
     if (GetUserInteraction().ChooseColour(colour)) {
+        userInterface->specialColorDialogColour = colour;
         function(userInterface->GetSelectedRange(), colour);
     }
     userInterface->setEnabled(true);

@@ -47,22 +47,23 @@ QString FloatToStr(double value)
     const int exponent = std::atoi(scientific.c_str() + exponentAt + 1);
     digits.erase(digits.find_last_not_of('0') + 1);
 
+    // Appended piece by piece: GCC 12 misreads a literal + string as an overlapping copy.
     std::string text = value < 0 ? "-" : "";
     if (exponent < -5 || exponent >= 15) {
-        text += digits.substr(0, 1);
+        text += digits.front();
         if (digits.size() > 1) {
-            text += "." + digits.substr(1);
+            text.append(".").append(digits, 1);
         }
-        text += "E" + std::to_string(exponent);
+        text.append("E").append(std::to_string(exponent));
     } else if (exponent >= 0) {
         const auto integerDigits = static_cast<std::size_t>(exponent) + 1;
         if (digits.size() <= integerDigits) {
-            text += digits + std::string(integerDigits - digits.size(), '0');
+            text.append(digits).append(integerDigits - digits.size(), '0');
         } else {
-            text += digits.substr(0, integerDigits) + "." + digits.substr(integerDigits);
+            text.append(digits, 0, integerDigits).append(".").append(digits, integerDigits);
         }
     } else {
-        text += "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+        text.append("0.").append(static_cast<std::size_t>(-exponent - 1), '0').append(digits);
     }
     return QString::fromLatin1(text.c_str());
 }

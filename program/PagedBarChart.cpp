@@ -81,9 +81,9 @@ void PagedBarChart::Clear()
     update();
 }
 
-std::int32_t PagedBarChart::XValue(std::uint32_t bar) const
+std::int64_t PagedBarChart::XValue(std::uint32_t bar) const
 {
-    return bar < xValues.size() ? xValues[bar] : static_cast<std::int32_t>(bar);
+    return bar < xValues.size() ? xValues[bar] : std::int64_t{bar};
 }
 
 int PagedBarChart::PageCount() const

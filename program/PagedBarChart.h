@@ -39,7 +39,8 @@ public:
 
     std::uint32_t BarCount() const { return static_cast<std::uint32_t>(values.size()); }
     std::int32_t Value(std::uint32_t bar) const { return values[bar]; }
-    std::int32_t XValue(std::uint32_t bar) const;
+    // A histogram bar's own x value; for a chart without them, the bar's number.
+    std::int64_t XValue(std::uint32_t bar) const;
     TColor BarColour(std::uint32_t bar) const { return colours[bar]; }
     void SetBarColour(std::uint32_t bar, TColor colour) { colours[bar] = colour; }
 

@@ -5,11 +5,22 @@
 #include "program/Command.h"
 #include "program/TuserInterface.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 
 namespace Commands_ns {
 
 class PulseSearchCommand : public CommandPattern_ns::Command {
+public:
+    // The first point of the page after the one starting at firstPointOfPage. Beyond the largest
+    // point number it stays at that number, which is no file's point, so the search is refused.
+    static std::uint32_t StartAfterPage(std::uint32_t firstPointOfPage)
+    {
+        const std::uint64_t next = std::uint64_t{firstPointOfPage} + PagedBarChart::pointsPerPage;
+        return static_cast<std::uint32_t>(std::min<std::uint64_t>(next, std::numeric_limits<std::uint32_t>::max()));
+    }
+
 protected:
     ~PulseSearchCommand() = default;
 
@@ -20,9 +31,7 @@ protected:
         userInterface->setEnabled(false);
         std::uint32_t found = 0;
         RunGuarded([&] {
-            const auto start =
-                static_cast<std::uint32_t>(userInterface->GetFirstPointOfPage() + PagedBarChart::pointsPerPage);
-            RaiseIfFailed(search(start, found));
+            RaiseIfFailed(search(StartAfterPage(userInterface->GetFirstPointOfPage()), found));
         });
         userInterface->ShowPulsesPageOfPoint(found);
         userInterface->setEnabled(true);

@@ -8,7 +8,7 @@ namespace Commands_ns {
 void PulsesChartTimeUpdateCommand::Execute()
 {
     userInterface->setEnabled(false);
-    const double seconds = function(static_cast<std::uint32_t>(userInterface->GetFirstPointOfPage()));
+    const double seconds = function(userInterface->GetFirstPointOfPage());
     userInterface->SetTimeLabel(
         QString::fromStdU16String(GlobalTypes_ns::ConvertSecondsToViewingFormat(seconds).GetText()));
     userInterface->setEnabled(true);

@@ -243,6 +243,8 @@ TuserInterface::TuserInterface(const QStringList& arguments, QWidget* parent)
     try {
         Commands_ns::commandToFunctionLinks.GetInitialFileOpenCommand().Execute();
     } catch (...) {
+        // The destructor does not run for a window that was never built.
+        WriteSettings();
         userInterface = nullptr;
         throw;
     }
@@ -1268,9 +1270,9 @@ QString TuserInterface::GetZeroTimeText() const
     return QString::fromLatin1(zeroTimeText);
 }
 
-int TuserInterface::GetFirstPointOfPage() const
+std::uint32_t TuserInterface::GetFirstPointOfPage() const
 {
-    return static_cast<int>(pulsesChart->FirstBarOfPage());
+    return pulsesChart->FirstBarOfPage();
 }
 
 void TuserInterface::ShowPulsesPageOfPoint(std::uint32_t point)

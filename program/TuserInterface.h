@@ -37,6 +37,7 @@ class TuserInterface : public QWidget {
 public:
     // The arguments are the program's command line, its own entry first; a file named after it
     // is opened at once, and a failure of that opening leaves the constructor as an exception.
+    // The settings are written when the window goes and also when that opening fails.
     explicit TuserInterface(const QStringList& arguments, QWidget* parent = nullptr);
     ~TuserInterface() override;
 
@@ -95,7 +96,7 @@ public:
     std::uint32_t GetUpperSearchBound() const;
     double GetGoToTime() const;
     QString GetZeroTimeText() const;
-    int GetFirstPointOfPage() const;
+    std::uint32_t GetFirstPointOfPage() const;
     void ShowPulsesPageOfPoint(std::uint32_t point);
     void SetTimeLabel(const QString& text);
     bool IsNotARange() const;
@@ -263,6 +264,8 @@ public:
 
     // The page shown by the bookmark buttons.
     int bookmarkPage;
+    // The colour the special-colour dialog starts at: black, then the colour chosen last.
+    TColor specialColorDialogColour = 0x000000;
 
 protected:
     void changeEvent(QEvent* event) override;

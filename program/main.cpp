@@ -12,21 +12,10 @@ namespace {
 
 constexpr int failureExitCode = 1;
 
-QString WithFullStop(const char* text)
-{
-    return QString::fromUtf8(text) + QLatin1Char('.');
-}
-
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    // The command line as given, before the application object takes its own options out.
-    QStringList arguments;
-    for (int argument = 0; argument < argc; ++argument) {
-        arguments.append(QString::fromLocal8Bit(argv[argument]));
-    }
-
     QApplication application(argc, argv);
     QtUserInteraction interaction(QtUserInteraction::MessagesToStandardErrorRequested());
     SetUserInteraction(&interaction);
@@ -34,22 +23,19 @@ int main(int argc, char* argv[])
     ImportsAndExports_ns::ImportsHandlerImplementationForUI binder;
     try {
         binder.LoadAndBindLibrary(ImportsAndExports_ns::ImportsHandlerImplementationForUI::LibraryBesideProgram());
-    } catch (const std::exception& error) {
-        interaction.ShowMessage(WithFullStop(error.what()));
+    } catch (const std::exception&) {
+        interaction.ShowMessage(EndingErrorText());
         return failureExitCode;
     }
     ImportsAndExports_ns::importsHandler = &binder;
 
     try {
-        TuserInterface window(arguments);
+        // The command line without the options that the application object has taken (-style, -platform, ...).
+        TuserInterface window(QApplication::arguments());
         window.show();
         return application.exec();
-    } catch (const Exception& error) {
-        interaction.ShowMessage(QString::fromUtf8(error.what()));
-    } catch (const std::exception& error) {
-        interaction.ShowMessage(WithFullStop(error.what()));
     } catch (...) {
-        interaction.ShowMessage(QString::fromLatin1(unknownErrorMessage));
+        interaction.ShowMessage(EndingErrorText());
     }
     return failureExitCode;
 }

@@ -124,6 +124,22 @@ TEST_F(ColourCommandsOnTheWindow, TheChosenSpecialColourReachesTheLibraryAndTheS
     EXPECT_TRUE(window->isEnabled());
 }
 
+TEST_F(ColourCommandsOnTheWindow, TheColourDialogStartsAtTheColourChosenLast)
+{
+    constexpr TColor green = 0x00FF00;
+    const auto window = OpenedEvenCSW(10);
+    Commands_ns::ColourPulsesSpecialColourCommand command(&PaintInColour);
+    Interaction().colours = {red};
+    command.Execute();
+    // Cancelled: the choice before it stays.
+    command.Execute();
+    Interaction().colours = {green};
+    command.Execute();
+    command.Execute();
+    EXPECT_EQ(Interaction().coloursOffered, (std::vector<TColor>{0x000000, red, red, green}));
+    EXPECT_EQ(coloursAsked, (std::vector<TColor>{red, green}));
+}
+
 TEST_F(ColourCommandsOnTheWindow, TheColourDialogGivesRedAsTheLowByte)
 {
     QtUserInteraction dialogs(true);
@@ -140,6 +156,8 @@ TEST_F(ColourCommandsOnTheWindow, TheColourDialogGivesRedAsTheLowByte)
     QTimer::singleShot(0, [] {
         auto* dialog = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
         ASSERT_NE(dialog, nullptr);
+        // It opens at the colour it was given.
+        EXPECT_EQ(dialog->currentColor(), QColor(255, 0, 0));
         dialog->setCurrentColor(QColor(0x12, 0x34, 0x56));
         dialog->reject();
     });

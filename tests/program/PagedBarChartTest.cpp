@@ -40,6 +40,20 @@ TEST(PagedBarChart, CountsPagesOfFiftyBarsAndAtLeastOne)
     }
 }
 
+TEST(PagedBarChart, NumbersPagesAndBarsAcrossTheWholePointRange)
+{
+    const std::pair<std::uint32_t, int> pages[] = {
+        {0, 1}, {49, 1}, {50, 2}, {2147483647u, 42949673}, {2147483650u, 42949674}, {4294967295u, 85899346}};
+    for (const auto& [bar, page] : pages) {
+        EXPECT_EQ(PagedBarChart::PageOfBar(bar), page) << bar;
+    }
+    // Without x values of its own a bar is labelled with its number, also above 2147483647.
+    const PagedBarChart chart;
+    for (const std::uint32_t bar : {2147483648u, 4294967295u}) {
+        EXPECT_EQ(chart.XValue(bar), std::int64_t{bar});
+    }
+}
+
 TEST(PagedBarChart, HoldsPagesInRangeAndSignalsOnlyRealChanges)
 {
     ChartWithBars chart(120);

@@ -1,5 +1,6 @@
 #include "frame/ConvertSecondsToViewingFormat.h"
 #include "program/NumberTexts.h"
+#include "program/PulseSearchCommand.h"
 #include "tests/program/CommandWindowTest.h"
 
 #include <QLocale>
@@ -221,6 +222,20 @@ TEST_F(PulseSearch, FindsTheNextPulseOutsideTheBoundsFromTheNextPage)
     window->findPulseButton->click();
     EXPECT_EQ(TakeMessages(), QStringList{QStringLiteral("Point not in the file range")});
     EXPECT_EQ(window->pulsesChart->Page(), 5);
+}
+
+TEST(PulseSearchStart, IsTheFirstPointOfTheNextPageAtEveryPointNumber)
+{
+    const std::pair<std::uint32_t, std::uint32_t> cases[] = {
+        {0, 50},
+        {2147483600u, 2147483650u},
+        {4294967200u, 4294967250u},
+        // The last possible page: past the largest point number, so past every file's end.
+        {4294967250u, 4294967295u},
+    };
+    for (const auto& [firstOfPage, start] : cases) {
+        EXPECT_EQ(Commands_ns::PulseSearchCommand::StartAfterPage(firstOfPage), start) << firstOfPage;
+    }
 }
 
 TEST_F(PulseSearch, EqualBoundsAreRefused)

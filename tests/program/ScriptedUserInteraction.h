@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <deque>
+#include <vector>
 
 class ScriptedUserInteraction final : public UserInteraction {
 public:
@@ -17,6 +18,7 @@ public:
     QString ChooseTZXFile() override { return Next(tzxFiles); }
     bool ChooseColour(TColor& colour) override
     {
+        coloursOffered.push_back(colour);
         if (colours.empty()) {
             return false;
         }
@@ -34,6 +36,8 @@ public:
 
     QStringList messages;
     int beeps = 0;
+    // The colour each colour dialog started at.
+    std::vector<TColor> coloursOffered;
 
 private:
     template <typename Answer>

@@ -22,7 +22,8 @@ public:
         const auto* test = testing::UnitTest::GetInstance()->current_test_info();
         std::string name = "velmarra_";
         name += test != nullptr ? std::string(test->test_suite_name()) + "_" + test->name() : "test";
-        name += "_" + std::to_string(::getpid());
+        name += '_';
+        name += std::to_string(::getpid());
         for (auto& c : name) {
             if (c == '/') {
                 c = '_';

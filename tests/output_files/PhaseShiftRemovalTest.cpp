@@ -1,4 +1,5 @@
 #include "CSWCreationTestSupport.h"
+#include "PhaseShiftReference.h"
 #include "fake_program/FakeProgram.h"
 #include "output_files/RemovePhaseShiftFromSamplesFile.h"
 #include "sound_devices/WAVSound.h"
@@ -7,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,16 @@ using OutputFileCreation_ns::CSWFileCreation;
 using TestSupport_ns::TemporaryDirectory;
 
 constexpr std::size_t headerLength = 44;
+
+// Where two byte strings first differ; none when they are equal.
+std::optional<std::size_t> FirstDifference(const Bytes& actual, const Bytes& expected)
+{
+    const auto [actualEnd, expectedEnd] = std::mismatch(actual.begin(), actual.end(), expected.begin(), expected.end());
+    if (actualEnd == actual.end() && expectedEnd == expected.end()) {
+        return std::nullopt;
+    }
+    return static_cast<std::size_t>(actualEnd - actual.begin());
+}
 
 long ProgressSteps()
 {
@@ -80,6 +92,20 @@ TEST_F(PhaseShiftRemoval, EachRunIsWrittenAsItsShiftedHalfWave)
         SCOPED_TRACE(testCase.name);
         FakeProgram_ns::Reset();
         EXPECT_EQ(ShiftedSamples(SampleBytes(testCase.samples)), testCase.expected);
+        EXPECT_EQ(ProgressSteps(), 100);
+    }
+}
+
+// Recordings with long runs and flat stretches anywhere, and each way of ending, are written
+// sample for sample as the plain statement of the rules says.
+TEST_F(PhaseShiftRemoval, RecordingsAreWrittenAsTheRulesSay)
+{
+    for (const auto& recording : PhaseShiftReference_ns::Recordings()) {
+        SCOPED_TRACE(recording.name);
+        FakeProgram_ns::Reset();
+        const Bytes shifted = ShiftedSamples(recording.samples);
+        EXPECT_EQ(shifted.size(), recording.samples.size());
+        EXPECT_EQ(FirstDifference(shifted, PhaseShiftReference_ns::ShiftedBytes(recording.samples)), std::nullopt);
         EXPECT_EQ(ProgressSteps(), 100);
     }
 }

@@ -10,6 +10,7 @@
 // The CSW file is written beside the recording, under its name ending in "csw".
 #include "output_files/CSWFileCreation.h"
 #include "platform/DynamicLinking.h"
+#include "sound_devices/WAVSound.h"
 #include "velmarra/exports.h"
 
 #include <unistd.h>
@@ -20,7 +21,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <numbers>
 #include <stdexcept>
 #include <string>
@@ -43,25 +43,7 @@ const std::filesystem::path encoder = BENCH_ENCODER;
 const std::filesystem::path encoder = OutputFileCreation_ns::CSWFileCreation::DefaultEncoderPath();
 #endif
 
-void AppendUInt16LE(Bytes& bytes, std::uint32_t value)
-{
-    bytes.push_back(static_cast<std::uint8_t>(value));
-    bytes.push_back(static_cast<std::uint8_t>(value >> 8));
-}
-
-void AppendUInt32LE(Bytes& bytes, std::uint32_t value)
-{
-    for (int i = 0; i < 4; ++i) {
-        bytes.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
-    }
-}
-
-void AppendText(Bytes& bytes, const char* text)
-{
-    bytes.insert(bytes.end(), text, text + 4);
-}
-
-// Whole cycles of sine, each 1200 Hz or a pair at 2400 Hz as a fixed pseudo-random bit says.
+// Whole cycles of sine, each at 1200 Hz or at 2400 Hz as a fixed pseudo-random bit says.
 Bytes ToneSamples()
 {
     const std::size_t count = static_cast<std::size_t>(samplingRate) * recordingSeconds;
@@ -82,31 +64,15 @@ Bytes ToneSamples()
     return samples;
 }
 
+// The 44-byte header and the samples, written by the library's own clone writer.
 void MakeRecording(const std::filesystem::path& path)
 {
     const Bytes samples = ToneSamples();
-    const auto dataSize = static_cast<std::uint32_t>(samples.size());
-    Bytes header;
-    AppendText(header, "RIFF");
-    AppendUInt32LE(header, 36 + dataSize + dataSize % 2);
-    AppendText(header, "WAVE");
-    AppendText(header, "fmt ");
-    AppendUInt32LE(header, 16);
-    AppendUInt16LE(header, 1); // PCM
-    AppendUInt16LE(header, 1); // mono
-    AppendUInt32LE(header, samplingRate);
-    AppendUInt32LE(header, samplingRate); // bytes a second
-    AppendUInt16LE(header, 1);            // block align
-    AppendUInt16LE(header, 8);            // bits a sample
-    AppendText(header, "data");
-    AppendUInt32LE(header, dataSize);
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(header.data()), static_cast<std::streamsize>(header.size()));
-    out.write(reinterpret_cast<const char*>(samples.data()), static_cast<std::streamsize>(samples.size()));
-    if (dataSize % 2 != 0) {
-        out.put(0);
-    }
-    if (!out) {
+    SoundDevicesConcrete_ns::WAVSound<SoundDevicesConcrete_ns::RemoveSlack> writer;
+    writer.OpenOutputFile(path.u16string());
+    writer.WriteHeader(samplingRate, static_cast<std::uint32_t>(samples.size()));
+    writer.WriteSampleBytes(samples.data(), samples.size());
+    if (writer.CloseOutputFile()) {
         throw std::runtime_error("cannot write " + path.string());
     }
 }

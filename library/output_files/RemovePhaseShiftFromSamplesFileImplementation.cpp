@@ -1,9 +1,7 @@
 #include "output_files/RemovePhaseShiftFromSamplesFileImplementation.h"
 
-#include "frame/StreamInputConvenienceMixIn.h"
-
+#include <algorithm>
 #include <cmath>
-#include <ios>
 
 namespace OutputFileCreation_ns {
 
@@ -45,6 +43,19 @@ std::int8_t RisingRunSampleValue(std::int8_t sample, double phase)
     return SignedIfWithin(Magnitude(sample, phase), phase, risingRunNegativeAbove, risingRunNegativeBelow);
 }
 
+// The clone's byte of every sample value in one kind of run; -128 is read as -127.
+PhaseShiftBlocks::SampleBytes ShiftedSampleBytes(std::int8_t (*runSampleValue)(std::int8_t, double), double phase)
+{
+    using SoundDevices_ns::CloningMixIn;
+    using SoundDevices_ns::SamplesInputReadingLayer;
+    PhaseShiftBlocks::SampleBytes bytes{};
+    for (int value = -128; value <= 127; ++value) {
+        const std::int8_t sample = SamplesInputReadingLayer::ClampSample(static_cast<std::int8_t>(value));
+        bytes[static_cast<std::uint8_t>(value)] = CloningMixIn::SampleByte(runSampleValue(sample, phase));
+    }
+    return bytes;
+}
+
 } // namespace
 
 std::unique_ptr<RemovePhaseShiftFromSamplesFile> NewRemovePhaseShiftFromSamplesFile()
@@ -52,124 +63,110 @@ std::unique_ptr<RemovePhaseShiftFromSamplesFile> NewRemovePhaseShiftFromSamplesF
     return std::make_unique<RemovePhaseShiftFromSamplesFileImplementation>();
 }
 
+RemovePhaseShiftFromSamplesFileImplementation::RemovePhaseShiftFromSamplesFileImplementation(std::size_t blockSize)
+    : blockSize(blockSize)
+{
+}
+
 void RemovePhaseShiftFromSamplesFileImplementation::RemovePhaseShift(
-    SoundDevices_ns::SamplesInputWithCloningInterface& input, double runPhase, StepProgressBarType step)
+    SoundDevices_ns::SamplesInputWithCloningInterface& input, double phase, StepProgressBarType stepProgressBar)
 {
     Reset();
-    samplesInput = &input;
-    phase = runPhase;
-    stepProgressBar = step;
-    position = input.TellPosition();
-    fallingRunStart = position;
+    fallingRunBytes = ShiftedSampleBytes(FallingRunSampleValue, phase);
+    risingRunBytes = ShiftedSampleBytes(RisingRunSampleValue, phase);
+    PhaseShiftBlocks runBlocks(input, blockSize, stepProgressBar);
+    blocks = &runBlocks;
     // The first step of the recording is judged against a peak.
     currentSample = peakSample;
     while (!finished) {
-        risingRunStart = risingRunEnd = Position(0);
-        FindFallingRunEnd();
+        risingRunStart = risingRunEnd = 0;
+        FindRunEnd<true>(risingRunStart);
         if (!finished) {
-            FindRisingRunEnd();
+            FindRunEnd<false>(risingRunEnd);
         }
-        WriteRuns();
-        if (!finished) {
-            // The step down from the peak into the next falling run was judged already.
-            fallingRunStart = risingRunEnd;
-            StepToNextSample();
-        } else if (!IsAtEndOfSamples()) {
-            WriteRemainingSamples();
-        }
-        StepProgress();
+        // The search stands past the end of the rising run, with the step down into the next
+        // falling run judged already.
+        blocks->Write(risingRunStart, fallingRunBytes);
+        blocks->Write(risingRunEnd, risingRunBytes);
     }
+    // A recording that ends in a flat stretch after a rising run: the stretch's second half falls.
+    blocks->Write(blocks->NumberOfSamples(), fallingRunBytes);
+    blocks->Finish();
     input.CheckSamplesWritten(input.GetNumberOfSamples());
     Reset();
 }
 
 void RemovePhaseShiftFromSamplesFileImplementation::Reset()
 {
-    samplesInput = nullptr;
-    phase = 0.0;
+    blocks = nullptr;
+    fallingRunBytes = risingRunBytes = PhaseShiftBlocks::SampleBytes{};
     previousSample = 0;
     currentSample = 0;
-    fallingRunStart = risingRunStart = risingRunEnd = position = Position(0);
-    stepProgressBar = nullptr;
-    progressCounter = 0.0;
+    position = risingRunStart = risingRunEnd = 0;
     finished = false;
 }
 
-void RemovePhaseShiftFromSamplesFileImplementation::StepToNextSample()
+template <typename Continues>
+void RemovePhaseShiftFromSamplesFileImplementation::StepWhile(Continues continues)
 {
-    previousSample = currentSample;
-    currentSample = samplesInput->ReadNextSample();
-    if (samplesInput->IsAtEnd()) {
-        StreamConvenience_ns::ThrowFileReadingError();
+    const auto held = blocks->HeldFrom(position);
+    const std::int64_t count =
+        std::min(static_cast<std::int64_t>(held.size()), blocks->NumberOfSamples() - 1 - position);
+    std::int8_t previous = previousSample;
+    std::int8_t current = currentSample;
+    std::int64_t taken = 0;
+    while (taken < count && continues(held[static_cast<std::size_t>(taken)], current)) {
+        previous = current;
+        current = held[static_cast<std::size_t>(taken)];
+        ++taken;
     }
-    position += 1;
+    previousSample = previous;
+    currentSample = current;
+    position += taken;
 }
 
-bool RemovePhaseShiftFromSamplesFileImplementation::IsAtEndOfSamples() const
-{
-    return position == samplesInput->GetPositionAfterSamples();
-}
-
-RemovePhaseShiftFromSamplesFileImplementation::Position RemovePhaseShiftFromSamplesFileImplementation::InputPosition()
-    const
-{
-    return position;
-}
-
-RemovePhaseShiftFromSamplesFileImplementation::Position
-RemovePhaseShiftFromSamplesFileImplementation::CurrentSamplePosition() const
-{
-    return InputPosition() - std::streamoff(1);
-}
-
-void RemovePhaseShiftFromSamplesFileImplementation::FindFallingRunEnd()
-{
-    FindRunEnd(risingRunStart, &RemovePhaseShiftFromSamplesFileImplementation::IsFalling);
-}
-
-void RemovePhaseShiftFromSamplesFileImplementation::FindRisingRunEnd()
-{
-    FindRunEnd(risingRunEnd, &RemovePhaseShiftFromSamplesFileImplementation::IsRising);
-}
-
-void RemovePhaseShiftFromSamplesFileImplementation::FindRunEnd(Position& runEnd, StepTest goesOn)
+template <bool Falling>
+void RemovePhaseShiftFromSamplesFileImplementation::FindRunEnd(std::int64_t& runEnd)
 {
     for (;;) {
+        StepWhile([](std::int8_t next, std::int8_t current) { return GoesOn<Falling>(next, current); });
         StepToNextSample();
         if (IsAtEndOfSamples()) {
-            runEnd = risingRunEnd = InputPosition();
+            runEnd = risingRunEnd = position;
             finished = true;
             return;
         }
-        if (!(this->*goesOn)() && !HandleFlatStretch(runEnd, goesOn)) {
+        if (!GoesOn<Falling>() && !HandleFlatStretch<Falling>(runEnd)) {
             return;
         }
     }
 }
 
-bool RemovePhaseShiftFromSamplesFileImplementation::HandleFlatStretch(Position& runEnd, StepTest goesOn)
+template <bool Falling>
+bool RemovePhaseShiftFromSamplesFileImplementation::HandleFlatStretch(std::int64_t& runEnd)
 {
-    const Position flatStart = CurrentSamplePosition() - std::streamoff(1);
+    const std::int64_t flatStart = position - 2;
     if (!SkipFlatStretch(runEnd)) {
         return false;
     }
-    if (!IsAtEndOfSamples() && (this->*goesOn)()) {
+    if (!IsAtEndOfSamples() && GoesOn<Falling>()) {
         return true;
     }
     runEnd = MiddleOfFlatStretch(flatStart);
     return false;
 }
 
-bool RemovePhaseShiftFromSamplesFileImplementation::SkipFlatStretch(Position& target)
+bool RemovePhaseShiftFromSamplesFileImplementation::SkipFlatStretch(std::int64_t& target)
 {
     if (!IsFlat()) {
-        target = CurrentSamplePosition();
+        target = position - 1;
         return false;
     }
     for (;;) {
+        StepWhile([](std::int8_t next, std::int8_t current) { return next == current; });
         StepToNextSample();
         if (IsAtEndOfSamples()) {
-            risingRunEnd = InputPosition();
+            risingRunEnd = position;
             target = risingRunEnd;
             finished = true;
             return true;
@@ -180,56 +177,12 @@ bool RemovePhaseShiftFromSamplesFileImplementation::SkipFlatStretch(Position& ta
     }
 }
 
-// The first half of the stretch, rounded up, stays with the run before the turning point.
-RemovePhaseShiftFromSamplesFileImplementation::Position
-RemovePhaseShiftFromSamplesFileImplementation::MiddleOfFlatStretch(Position flatStart) const
+// The stretch ends at the first unequal sample, or at the end of the samples. Its first half,
+// rounded up, stays with the run before the turning point.
+std::int64_t RemovePhaseShiftFromSamplesFileImplementation::MiddleOfFlatStretch(std::int64_t flatStart) const
 {
-    const Position end = IsAtEndOfSamples() ? InputPosition() : CurrentSamplePosition();
-    const std::streamoff length = end - flatStart;
-    return flatStart + (length + 1) / 2;
-}
-
-void RemovePhaseShiftFromSamplesFileImplementation::WriteRuns()
-{
-    samplesInput->SeekToPosition(fallingRunStart);
-    position = fallingRunStart;
-    do {
-        StepToNextSample();
-        WriteFallingRunSample();
-    } while (InputPosition() != risingRunStart);
-    while (InputPosition() != risingRunEnd) {
-        StepToNextSample();
-        WriteRisingRunSample();
-    }
-}
-
-// The recording ended in a flat stretch after a rising run: its second half falls.
-void RemovePhaseShiftFromSamplesFileImplementation::WriteRemainingSamples()
-{
-    do {
-        StepToNextSample();
-        WriteFallingRunSample();
-    } while (!IsAtEndOfSamples());
-}
-
-void RemovePhaseShiftFromSamplesFileImplementation::WriteFallingRunSample()
-{
-    samplesInput->WriteSample(FallingRunSampleValue(currentSample, phase));
-    samplesInput->CountSampleWritten();
-}
-
-void RemovePhaseShiftFromSamplesFileImplementation::WriteRisingRunSample()
-{
-    samplesInput->WriteSample(RisingRunSampleValue(currentSample, phase));
-    samplesInput->CountSampleWritten();
-}
-
-void RemovePhaseShiftFromSamplesFileImplementation::StepProgress()
-{
-    while (samplesInput->PercentageWritten(samplesInput->GetNumberOfSamples()) > progressCounter) {
-        stepProgressBar();
-        progressCounter += 1.0;
-    }
+    const std::int64_t end = IsAtEndOfSamples() ? position : position - 1;
+    return flatStart + (end - flatStart + 1) / 2;
 }
 
 } // namespace OutputFileCreation_ns

@@ -14,7 +14,13 @@ constexpr const char* samplesWrittenIncorrectMessage = "Number of samples writte
 
 void CloningMixIn::WriteSample(std::int8_t value)
 {
-    GetCloneStream().put(static_cast<char>(static_cast<std::uint8_t>(value + 128)));
+    GetCloneStream().put(static_cast<char>(SampleByte(value)));
+    CheckCloneState();
+}
+
+void CloningMixIn::WriteSampleBytes(const std::uint8_t* bytes, std::size_t count)
+{
+    GetCloneStream().write(reinterpret_cast<const char*>(bytes), static_cast<std::streamsize>(count));
     CheckCloneState();
 }
 

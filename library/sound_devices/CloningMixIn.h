@@ -7,6 +7,7 @@
 #include "frame/StreamOutputConvenience.h"
 #include "sound_devices/SamplesInputInterfaceTypes.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <fstream>
 #include <string>
@@ -18,6 +19,11 @@ public:
     // Writes the byte value + 128 (modulo 256); "File writing error" when the clone then has
     // failed, which it always has with no clone file open. Does not count the sample.
     virtual void WriteSample(std::int8_t value);
+    // The byte that stands for a sample value in the clone: the value + 128 (modulo 256).
+    static std::uint8_t SampleByte(std::int8_t value) { return static_cast<std::uint8_t>(value + 128); }
+    // Writes bytes that SampleByte gave, all in one write; "File writing error" as WriteSample.
+    // Counts nothing.
+    void WriteSampleBytes(const std::uint8_t* bytes, std::size_t count);
     // A fresh header, a header copied from the input, the input's bytes after its samples:
     // supplied by the reader; nothing here.
     virtual void WriteHeader(std::uint32_t samplingRate, std::uint32_t dataSize);
@@ -33,6 +39,7 @@ public:
     std::int64_t SamplesWritten() const { return samplesWritten; }
     // The user adds each sample it has written.
     void CountSampleWritten() { ++samplesWritten; }
+    void CountSamplesWritten(std::int64_t count) { samplesWritten += count; }
     // Samples written as a percentage of total; 100 when total is 0.
     double PercentageWritten(std::int64_t total) const;
     // "Number of samples written incorrect" when the count differs from expected.

@@ -13,7 +13,7 @@ public:
     virtual void ResetReading();
 
     std::int64_t GetSamplesRead() const { return samplesRead; }
-    void AddSamplesRead(std::int32_t count) { samplesRead += count; }
+    void AddSamplesRead(std::int64_t count) { samplesRead += count; }
     // Throws "Incorrect number of samples by " and the difference (read minus declared) when the
     // samples read differ from the number of samples.
     void CheckSamplesRead() const;

@@ -26,6 +26,21 @@ std::int8_t SamplesInputReadingLayer::ReadNextSample()
     return ClampSample(sample);
 }
 
+std::size_t SamplesInputReadingLayer::ReadNextSamples(std::int8_t* samples, std::size_t count)
+{
+    if (IsAtEnd()) {
+        return 0;
+    }
+    const std::size_t read = ReadSamples(samples, count);
+    CheckStreamState();
+    TransformSamples(samples, read, ClampSample);
+    AddSamplesRead(static_cast<std::int64_t>(read));
+    if (IsAtEnd()) {
+        CheckSamplesRead();
+    }
+    return read;
+}
+
 std::int8_t SamplesInputReadingLayer::ClampSample(std::int8_t sample)
 {
     return sample == -128 ? std::int8_t{-127} : sample;

@@ -29,6 +29,15 @@ std::int8_t WAVSoundReadingLayer::PeekSample()
     return SampleFromByte(GetStream().peek());
 }
 
+std::size_t WAVSoundReadingLayer::ReadSamples(std::int8_t* samples, std::size_t count)
+{
+    auto& stream = GetStream();
+    stream.read(reinterpret_cast<char*>(samples), static_cast<std::streamsize>(count));
+    const auto read = static_cast<std::size_t>(stream.gcount());
+    TransformSamples(samples, read, [](std::int8_t byte) { return SampleFromByte(static_cast<std::uint8_t>(byte)); });
+    return read;
+}
+
 // Each id is followed by a number, whose check also reports a failed id.
 void WAVSoundReadingLayer::WriteHeader(std::uint32_t samplingRate, std::uint32_t dataSize)
 {

@@ -4,6 +4,7 @@
 
 #include "sound_devices/WAVSoundInitialisationLayer.h"
 
+#include <cstddef>
 #include <cstdint>
 
 namespace SoundDevicesConcrete_ns {
@@ -13,6 +14,7 @@ public:
     // The next byte minus 128.
     std::int8_t ReadSample() override;
     std::int8_t PeekSample() override;
+    std::size_t ReadSamples(std::int8_t* samples, std::size_t count) override;
 
     // The 44-byte header of an 8-bit mono PCM file at the clone's current position.
     void WriteHeader(std::uint32_t samplingRate, std::uint32_t dataSize) override;

@@ -1,12 +1,16 @@
 #include "CSWCreationTestSupport.h"
+#include "PhaseShiftReference.h"
 #include "fake_program/FakeProgram.h"
-#include "output_files/RemovePhaseShiftFromSamplesFile.h"
+#include "output_files/RemovePhaseShiftFromSamplesFileImplementation.h"
 #include "sound_devices/WAVSound.h"
 
 #include <gtest/gtest.h>
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +22,16 @@ using OutputFileCreation_ns::CSWFileCreation;
 using TestSupport_ns::TemporaryDirectory;
 
 constexpr std::size_t headerLength = 44;
+
+// Where two byte strings first differ; none when they are equal.
+std::optional<std::size_t> FirstDifference(const Bytes& actual, const Bytes& expected)
+{
+    const auto [actualEnd, expectedEnd] = std::mismatch(actual.begin(), actual.end(), expected.begin(), expected.end());
+    if (actualEnd == actual.end() && expectedEnd == expected.end()) {
+        return std::nullopt;
+    }
+    return static_cast<std::size_t>(actualEnd - actual.begin());
+}
 
 long ProgressSteps()
 {
@@ -41,6 +55,23 @@ protected:
                   Bytes(recording.begin() + 8, recording.begin() + headerLength));
         // The pad byte after an odd number of samples is left out, and the RIFF size says so.
         EXPECT_EQ(UInt32At(file, 4) + 8, file.size());
+        return Bytes(file.begin() + headerLength, file.end());
+    }
+
+    // The sample bytes that a remover reading and writing blocks of blockSize samples writes.
+    Bytes ShiftedInBlocks(const Bytes& samples, std::size_t blockSize, double phase = -GlobalTypes_ns::halfPi,
+                          void (*stepProgressBar)() = &UserInterfaceFacade_ns::UIFacade::StepProgressBar)
+    {
+        const auto wav = directory.WriteFile("blocks.wav", PlainWav(samples));
+        const auto shifted = directory.Path("blocks shifted.wav");
+        SoundDevicesConcrete_ns::WAVSound<SoundDevicesConcrete_ns::RemoveSlack> reader;
+        reader.OpenFile(wav.u16string());
+        reader.OpenOutputFile(shifted.u16string());
+        reader.CopyHeader();
+        OutputFileCreation_ns::RemovePhaseShiftFromSamplesFileImplementation(blockSize).RemovePhaseShift(
+            reader, phase, stepProgressBar);
+        EXPECT_FALSE(reader.CloseOutputFile());
+        const Bytes file = TemporaryDirectory::ReadFile(shifted);
         return Bytes(file.begin() + headerLength, file.end());
     }
 
@@ -84,6 +115,61 @@ TEST_F(PhaseShiftRemoval, EachRunIsWrittenAsItsShiftedHalfWave)
     }
 }
 
+// Recordings with long runs and flat stretches anywhere, and each way of ending, are written
+// sample for sample as the plain statement of the rules says.
+TEST_F(PhaseShiftRemoval, RecordingsAreWrittenAsTheRulesSay)
+{
+    for (const auto& recording : PhaseShiftReference_ns::Recordings()) {
+        SCOPED_TRACE(recording.name);
+        FakeProgram_ns::Reset();
+        const Bytes shifted = ShiftedSamples(recording.samples);
+        EXPECT_EQ(shifted.size(), recording.samples.size());
+        EXPECT_EQ(FirstDifference(shifted, PhaseShiftReference_ns::ShiftedBytes(recording.samples)), std::nullopt);
+        EXPECT_EQ(ProgressSteps(), 100);
+    }
+}
+
+// Runs that cross block borders, runs and flat stretches longer than a block, and a block of a
+// single sample.
+TEST_F(PhaseShiftRemoval, BlocksOfAnySizeWriteTheSameSamples)
+{
+    for (const auto& recording : PhaseShiftReference_ns::Recordings()) {
+        const Bytes expected = PhaseShiftReference_ns::ShiftedBytes(recording.samples);
+        for (const std::size_t blockSize : {1, 2, 3, 16, 61, 4096}) {
+            SCOPED_TRACE(recording.name + ", blocks of " + std::to_string(blockSize));
+            FakeProgram_ns::Reset();
+            const Bytes shifted = ShiftedInBlocks(recording.samples, blockSize);
+            EXPECT_EQ(shifted.size(), recording.samples.size());
+            EXPECT_EQ(FirstDifference(shifted, expected), std::nullopt);
+            EXPECT_EQ(ProgressSteps(), 100);
+        }
+    }
+}
+
+std::size_t largestHeapInUse = 0;
+
+void NoteHeapInUse()
+{
+    const struct mallinfo2 heap = mallinfo2();
+    largestHeapInUse = std::max(largestHeapInUse, heap.uordblks + heap.hblkhd);
+}
+
+// The heap in use, looked at every time the progress bar steps, stays within a few blocks above
+// what it was before, for a recording of about 90 blocks with a silence of 60 blocks.
+TEST_F(PhaseShiftRemoval, MemoryStaysWithinTheBlocks)
+{
+    constexpr std::size_t blockSize = 4096;
+    Bytes samples;
+    PhaseShiftReference_ns::AppendTone(samples, 1200.0, 2000);
+    PhaseShiftReference_ns::AppendLevel(samples, 0x80, 60 * blockSize);
+    PhaseShiftReference_ns::AppendTone(samples, 2400.0, 3000);
+    NoteHeapInUse();
+    const std::size_t before = largestHeapInUse;
+    const Bytes shifted = ShiftedInBlocks(samples, blockSize, -GlobalTypes_ns::halfPi, NoteHeapInUse);
+    EXPECT_EQ(FirstDifference(shifted, PhaseShiftReference_ns::ShiftedBytes(samples)), std::nullopt);
+    EXPECT_LT(largestHeapInUse - before, 8 * blockSize + 65536);
+}
+
 // A long sine, a rise from -100 into a long silence and a last sample of -128, read as -127. The
 // silence is a flat stretch at the end of the recording: its first half rises (0 gives the
 // largest negative value), its second half falls, and the last sample gives 0.
@@ -106,17 +192,9 @@ TEST_F(PhaseShiftRemoval, LongRecordingsAreWrittenInFullIn100ProgressSteps)
 
 TEST_F(PhaseShiftRemoval, APhaseOutsideBothWindowsWritesEveryMagnitudePositive)
 {
-    const auto wav = directory.WriteFile("tape.wav", PlainWav(SampleBytes({100, 50, 0, -50, -100, -50, 0, 50, 100})));
-    const auto shifted = directory.Path("shifted.wav");
-    SoundDevicesConcrete_ns::WAVSound<SoundDevicesConcrete_ns::RemoveSlack> reader;
-    reader.OpenFile(wav.u16string());
-    reader.OpenOutputFile(shifted.u16string());
-    reader.CopyHeader();
-    OutputFileCreation_ns::NewRemovePhaseShiftFromSamplesFile()->RemovePhaseShift(
-        reader, 0.0, &UserInterfaceFacade_ns::UIFacade::StepProgressBar);
-    EXPECT_FALSE(reader.CloseOutputFile());
-    const Bytes file = TemporaryDirectory::ReadFile(shifted);
-    EXPECT_EQ(Bytes(file.begin() + headerLength, file.end()),
+    using OutputFileCreation_ns::RemovePhaseShiftFromSamplesFileImplementation;
+    EXPECT_EQ(ShiftedInBlocks(SampleBytes({100, 50, 0, -50, -100, -50, 0, 50, 100}),
+                              RemovePhaseShiftFromSamplesFileImplementation::defaultBlockSize, 0.0),
               (Bytes{0xE4, 0xB2, 0x80, 0xB2, 0xE4, 0xB2, 0x80, 0xB2, 0xE4}));
 }
 
@@ -145,6 +223,13 @@ TEST_F(PhaseShiftRemoval, FailuresGiveTheirMessages)
     const auto notWav = directory.WriteFile("text.wav", Bytes{'h', 'e', 'l', 'l', 'o'});
     // A data chunk that claims 100 samples where the file holds 10.
     const auto cut = directory.WriteFile("cut.wav", Riff(Concat({FormatChunk(), Chunk("data", Bytes(10, 0x90), 100)})));
+    // Tones whose data chunk claims 5000 samples where the file holds 1000: the count is of the
+    // samples in the file, however many runs were written before the end was met.
+    Bytes tones;
+    PhaseShiftReference_ns::AppendTone(tones, 2400.0, 55);
+    tones.resize(1000);
+    const auto cutTones =
+        directory.WriteFile("cut tones.wav", Riff(Concat({FormatChunk(), Chunk("data", tones, 5000)})));
     struct Case {
         std::filesystem::path wav;
         std::filesystem::path samplesFile;
@@ -157,6 +242,7 @@ TEST_F(PhaseShiftRemoval, FailuresGiveTheirMessages)
         {small, directory.Path("no such folder") / "shifted.wav", "Could not open an output file"},
         {notWav, directory.Path("unused.wav"), "Doesn't appear to be a valid WAV file"},
         {cut, directory.Path("cut shifted.wav"), "Incorrect number of samples by -90"},
+        {cutTones, directory.Path("cut tones shifted.wav"), "Incorrect number of samples by -4000"},
     };
     for (const auto& testCase : cases) {
         SCOPED_TRACE(testCase.message);

@@ -59,6 +59,26 @@ TEST(CloningMixIn, WriteSampleWritesValuePlus128)
     EXPECT_EQ(TemporaryDirectory::ReadFile(path), (Bytes{0x00, 0x01, 0x80, 0xFF}));
 }
 
+TEST(CloningMixIn, WriteSampleBytesWritesThemAsTheyAre)
+{
+    TemporaryDirectory directory;
+    WAVSound<RemoveSlack> reader;
+    const Bytes bytes{WAVSound<RemoveSlack>::SampleByte(-128), WAVSound<RemoveSlack>::SampleByte(-127),
+                      WAVSound<RemoveSlack>::SampleByte(0), WAVSound<RemoveSlack>::SampleByte(127)};
+    EXPECT_EQ(bytes, (Bytes{0x00, 0x01, 0x80, 0xFF}));
+    EXPECT_EQ(MessageOf([&] { reader.WriteSampleBytes(bytes.data(), bytes.size()); }), "File writing error");
+
+    const auto path = directory.Path("samples.wav");
+    reader.OpenOutputFile(Wide(path));
+    reader.WriteSampleBytes(bytes.data(), bytes.size());
+    reader.WriteSampleBytes(bytes.data() + 1, 2);
+    EXPECT_EQ(reader.SamplesWritten(), 0);
+    reader.CountSamplesWritten(6);
+    EXPECT_EQ(reader.SamplesWritten(), 6);
+    EXPECT_FALSE(reader.CloseOutputFile());
+    EXPECT_EQ(TemporaryDirectory::ReadFile(path), (Bytes{0x00, 0x01, 0x80, 0xFF, 0x01, 0x80}));
+}
+
 TEST(CloningMixIn, CountOfSamplesWritten)
 {
     WAVSound<RemoveSlack> reader;

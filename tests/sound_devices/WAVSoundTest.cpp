@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <ios>
 #include <string>
@@ -221,6 +222,43 @@ TEST(WAVReader, SampleValues)
     EXPECT_EQ(clamped, (std::vector<int>{-127, -127, -1, 0, 1, 127}));
 }
 
+// Blocks of samples are the samples one at a time: as they are through ReadSamples, clamped and
+// counted through ReadNextSamples, which stops where the file ends.
+TEST(WAVReader, SamplesReadInBlocks)
+{
+    Bytes bytes;
+    for (int i = 0; i < 300; ++i) {
+        bytes.push_back(static_cast<std::uint8_t>(i * 37 + 128));
+    }
+    ASSERT_NE(std::find(bytes.begin(), bytes.end(), 0x00), bytes.end());
+    TemporaryDirectory directory;
+    Reader reader;
+    reader.OpenFile(Wide(directory.WriteFile("blocks.wav", PlainWav(bytes))));
+    std::vector<int> oneByOne;
+    while (!reader.IsAtEndOfSamples()) {
+        oneByOne.push_back(reader.ReadNextSample());
+    }
+    reader.ResetReading();
+    reader.RewindToData();
+
+    std::vector<std::int8_t> block(bytes.size());
+    EXPECT_EQ(reader.ReadSamples(block.data(), block.size()), bytes.size());
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        EXPECT_EQ(block[i], bytes[i] - 128) << i;
+    }
+    EXPECT_EQ(reader.GetSamplesRead(), 0);
+
+    reader.RewindToData();
+    EXPECT_EQ(reader.ReadNextSamples(block.data(), 250), 250u);
+    EXPECT_EQ(reader.GetSamplesRead(), 250);
+    EXPECT_FALSE(reader.IsAtEnd());
+    EXPECT_EQ(reader.ReadNextSamples(block.data() + 250, 100), 50u);
+    EXPECT_TRUE(reader.IsAtEnd());
+    EXPECT_EQ(reader.GetSamplesRead(), 300);
+    EXPECT_EQ(std::vector<int>(block.begin(), block.end()), oneByOne);
+    EXPECT_EQ(reader.ReadNextSamples(block.data(), 10), 0u);
+}
+
 TEST(WAVReader, ResetAndRewindStartTheSamplesAgain)
 {
     TemporaryDirectory directory;
@@ -251,6 +289,19 @@ TEST(WAVReader, DataChunkRunningPastTheEndOfTheFile)
     EXPECT_EQ(reader.ReadNextSample(), 2);
     EXPECT_FALSE(reader.IsAtEndOfSamples());
     EXPECT_EQ(MessageOf([&] { reader.ReadNextSample(); }), "Incorrect number of samples by -3");
+    EXPECT_TRUE(reader.IsAtEnd());
+    EXPECT_EQ(reader.GetSamplesRead(), 2);
+}
+
+TEST(WAVReader, DataChunkRunningPastTheEndOfTheFileInBlocks)
+{
+    TemporaryDirectory directory;
+    const Bytes file = Riff(Concat({FormatChunk(), Chunk("data", {0x81, 0x82}, 5)}));
+    Reader reader;
+    reader.OpenFile(Wide(directory.WriteFile("short.wav", file)));
+    std::vector<std::int8_t> block(5);
+    EXPECT_EQ(MessageOf([&] { reader.ReadNextSamples(block.data(), block.size()); }),
+              "Incorrect number of samples by -3");
     EXPECT_TRUE(reader.IsAtEnd());
     EXPECT_EQ(reader.GetSamplesRead(), 2);
 }

@@ -59,10 +59,10 @@ void PagedBarChart::SetAutomaticVerticalMaximum()
     update();
 }
 
-void PagedBarChart::AppendBar(std::int32_t value, TColor colour)
+void PagedBarChart::ReserveBars(std::uint32_t count)
 {
-    values.push_back(value);
-    colours.push_back(colour);
+    values.reserve(count);
+    colours.reserve(count);
 }
 
 void PagedBarChart::AppendBar(std::int32_t x, std::int32_t value, TColor colour)

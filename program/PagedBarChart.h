@@ -7,6 +7,8 @@
 
 #include <QWidget>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -32,9 +34,19 @@ public:
     void SetAutomaticVerticalMaximum();
     std::optional<double> FixedVerticalMaximum() const { return fixedMaximum; }
 
-    void AppendBar(std::int32_t value, TColor colour);
+    // Takes room for that many bars at once, so that appending them moves nothing. The room is
+    // never given back: clearing keeps it for the next bars, and a smaller count keeps it as it is.
+    void ReserveBars(std::uint32_t count);
+    std::size_t BarRoom() const { return std::min(values.capacity(), colours.capacity()); }
+
+    void AppendBar(std::int32_t value, TColor colour)
+    {
+        values.push_back(value);
+        colours.push_back(colour);
+    }
     void AppendBar(std::int32_t x, std::int32_t value, TColor colour);
-    // Removes every bar and goes back to page 1 without signalling a page change.
+    // Removes every bar, keeping their room, and goes back to page 1 without signalling a page
+    // change.
     void Clear();
 
     std::uint32_t BarCount() const { return static_cast<std::uint32_t>(values.size()); }

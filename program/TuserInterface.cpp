@@ -1214,6 +1214,8 @@ void TuserInterface::SetNewFileInfo(const std::array<QString, 12>& lines, bool o
     ShowFileInfoPair(totalSamplesFormLabel, totalSamplesLabel, lines[2]);
     ShowFileInfoPair(timeSpanFormLabel, timeSpanLabel, lines[3]);
     ShowFileInfoPair(pulsesFormLabel, pulsesLabel, lines[4]);
+    // The pulses follow, one bar each: the chart takes its room for them at once.
+    pulsesChart->ReserveBars(ReadUnsignedNumber(lines[4]));
     ShowFileInfoValue(polarityLabel, lines[5]);
     ShowFileInfoPair(compressionTypeFormLabel, compressionTypeLabel, lines[6]);
     ShowFileInfoPair(encodingApplicationFormLabel, encodingApplicationLabel, lines[7]);

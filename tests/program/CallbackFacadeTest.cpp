@@ -124,6 +124,24 @@ TEST_F(CallbackFacade, ShowsTheSummaryRowsThatHaveText)
     EXPECT_TRUE(window->obsoleteInformationLabel->isHidden());
 }
 
+TEST_F(CallbackFacade, TheChartTakesItsRoomFromThePulsesLine)
+{
+    const char16_t* empty = u"";
+    UIFacade::FileInfoLines lines{u"big.csw", empty, empty, empty, u"5000", empty,
+                                  empty, empty, empty, empty, empty, empty};
+    UIFacade::SetNewFileInfo(lines, false);
+    const std::size_t room = window->pulsesChart->BarRoom();
+    EXPECT_GE(room, 5000u);
+    // The bars already there stay; a smaller count, none or no number keep the room as it is.
+    for (const char16_t* pulses : {u"12", u"0", u"", u"many"}) {
+        lines[4] = pulses;
+        UIFacade::SetNewFileInfo(lines, false);
+        EXPECT_EQ(window->pulsesChart->BarRoom(), room);
+    }
+    EXPECT_EQ(window->pulsesChart->BarCount(), 20u);
+    EXPECT_EQ(window->pulsesChart->Value(19), 20);
+}
+
 TEST_F(CallbackFacade, SplitsThePathAfterEachSeparator)
 {
     const std::pair<const char16_t*, const char*> cases[] = {

@@ -77,6 +77,51 @@ TEST(PagedBarChart, ClearingGoesBackToPageOneWithoutASignal)
     EXPECT_TRUE(chart.pageChanges.empty());
 }
 
+TEST(PagedBarChart, KeepsTheRoomItTookForItsBars)
+{
+    PagedBarChart chart;
+    chart.ReserveBars(1000);
+    const std::size_t room = chart.BarRoom();
+    ASSERT_GE(room, 1000u);
+    for (int bar = 0; bar < 1000; ++bar) {
+        chart.AppendBar(bar * 7, bar % 3 == 0 ? blue : yellow);
+    }
+    // Bars appended into the room move nothing and read back as appended.
+    EXPECT_EQ(chart.BarRoom(), room);
+    ASSERT_EQ(chart.BarCount(), 1000u);
+    EXPECT_EQ(chart.Value(0), 0);
+    EXPECT_EQ(chart.Value(999), 6993);
+    EXPECT_EQ(chart.BarColour(999), blue);
+    EXPECT_EQ(chart.BarColour(998), yellow);
+
+    // Neither clearing nor the room for a smaller file gives any of it back.
+    chart.Clear();
+    EXPECT_EQ(chart.BarCount(), 0u);
+    EXPECT_EQ(chart.PageCount(), 1);
+    chart.ReserveBars(10);
+    EXPECT_EQ(chart.BarRoom(), room);
+    chart.AppendBar(42, blue);
+    ASSERT_EQ(chart.BarCount(), 1u);
+    EXPECT_EQ(chart.Value(0), 42);
+    EXPECT_EQ(chart.BarColour(0), blue);
+}
+
+TEST(PagedBarChart, BarsBeyondItsRoomGrowIt)
+{
+    PagedBarChart chart;
+    chart.ReserveBars(3);
+    for (int bar = 0; bar < 130; ++bar) {
+        chart.AppendBar(bar + 1, bar % 2 == 0 ? blue : yellow);
+    }
+    ASSERT_EQ(chart.BarCount(), 130u);
+    EXPECT_GE(chart.BarRoom(), 130u);
+    EXPECT_EQ(chart.PageCount(), 3);
+    for (std::uint32_t bar = 0; bar < 130; ++bar) {
+        ASSERT_EQ(chart.Value(bar), static_cast<std::int32_t>(bar + 1)) << bar;
+        ASSERT_EQ(chart.BarColour(bar), bar % 2 == 0 ? blue : yellow) << bar;
+    }
+}
+
 TEST(PagedBarChart, ClicksInABarsColumnNameItAndTheButton)
 {
     ChartWithBars chart(120);

@@ -113,13 +113,19 @@ TEST_F(PulseFileOpening, ASecondFileReplacesTheFirst)
 {
     const auto window = MakeWindow();
     OpenThroughButton(*window, WriteEvenCSW(120));
+    // The room for the bars was taken once, from the count, before they came.
+    EXPECT_EQ(window->pulsesChart->BarRoom(), 120u);
     window->pulsesChart->SetPage(3);
     window->bookmarkPage = 3;
     window->lastEdit->setText(FormatPointNumber(9));
     window->mainPageControl->setCurrentWidget(window->TabSheet6);
     OpenThroughButton(*window, WriteCSW("second.csw", {70, 80}));
 
-    EXPECT_EQ(window->pulsesChart->BarCount(), 2u);
+    ASSERT_EQ(window->pulsesChart->BarCount(), 2u);
+    EXPECT_EQ(window->pulsesChart->Value(0), 70);
+    EXPECT_EQ(window->pulsesChart->Value(1), 80);
+    EXPECT_EQ(window->pulsesChart->BarColour(1), 0x00FFFFu);
+    EXPECT_EQ(window->pulsesChart->BarRoom(), 120u);
     EXPECT_EQ(window->pulsesChart->Page(), 1);
     EXPECT_EQ(window->bookmarkPage, 1);
     EXPECT_EQ(window->lastEdit->displayText(), QStringLiteral("0000000000"));

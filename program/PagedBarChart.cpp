@@ -9,13 +9,34 @@
 
 namespace {
 
-constexpr int leftMargin = 50;
+constexpr int leastLeftMargin = 50;
+// Room between a value label and the axis, a tick mark's length within it.
+constexpr int valueLabelGap = 6;
+constexpr int tickLength = 3;
 constexpr int rightMargin = 12;
 constexpr int bottomMargin = 24;
 constexpr int markHeight = 16;
 // Every one of them divides a page, so the same points carry labels on every page.
 constexpr int labelSteps[] = {1, 2, 5, 10, 25, 50};
+// The value labels' steps within each power of ten.
+constexpr int valueStepFactors[] = {1, 2, 5};
+// Value labels lie at least this many line heights apart.
+constexpr double valueLabelSpacing = 1.5;
 const QColor barOutline(64, 64, 64);
+
+// The first step of the value labels that keeps them the spacing (in values) apart, or that
+// passes the maximum.
+std::int64_t ValueLabelStep(std::int64_t least, double maximum, double spacing)
+{
+    for (std::int64_t power = least;; power *= 10) {
+        for (const int factor : valueStepFactors) {
+            const std::int64_t step = power * factor;
+            if (step >= spacing || step > maximum) {
+                return step;
+            }
+        }
+    }
+}
 
 } // namespace
 
@@ -45,6 +66,16 @@ void PagedBarChart::SetBarWidth(int pixels)
 void PagedBarChart::SetLeastLabelStep(int bars)
 {
     leastLabelStep = bars;
+}
+
+void PagedBarChart::SetLeastValueLabelStep(std::int64_t step)
+{
+    leastValueLabelStep = std::max<std::int64_t>(step, 1);
+}
+
+void PagedBarChart::SetArrowBars(bool arrows)
+{
+    arrowBars = arrows;
 }
 
 void PagedBarChart::SetFixedVerticalMaximum(double maximum)
@@ -108,11 +139,55 @@ std::uint32_t PagedBarChart::FirstBarOfPage() const
     return static_cast<std::uint32_t>(page - 1) * pointsPerPage;
 }
 
+int PagedBarChart::PlotTop() const
+{
+    return 2 * fontMetrics().height() + markHeight + 8;
+}
+
+int PagedBarChart::PlotHeight() const
+{
+    return std::max(height() - PlotTop() - bottomMargin, 1);
+}
+
+std::vector<PagedBarChart::ValueLabel> PagedBarChart::ValueLabels() const
+{
+    const double maximum = ShownMaximum();
+    const double pixelsPerUnit = PlotHeight() / maximum;
+    const double leastApart = valueLabelSpacing * fontMetrics().height() / pixelsPerUnit;
+    const std::int64_t step = ValueLabelStep(leastValueLabelStep, maximum, leastApart);
+    const int bottom = PlotTop() + PlotHeight() - 1;
+    std::vector<ValueLabel> labels;
+    for (std::int64_t value = 0; value <= maximum; value += step) {
+        labels.push_back({QString::number(value), bottom - static_cast<int>(value * pixelsPerUnit + 0.5)});
+    }
+    return labels;
+}
+
+int PagedBarChart::LeftMargin() const
+{
+    int widest = 0;
+    for (const ValueLabel& label : ValueLabels()) {
+        widest = std::max(widest, fontMetrics().horizontalAdvance(label.text));
+    }
+    return std::max(leastLeftMargin, widest + 2 * valueLabelGap);
+}
+
 QRect PagedBarChart::PlotArea() const
 {
-    const int top = 2 * fontMetrics().height() + markHeight + 8;
-    return QRect(leftMargin, top, std::max(width() - leftMargin - rightMargin, pointsPerPage),
-                 std::max(height() - top - bottomMargin, 1));
+    const int left = LeftMargin();
+    return QRect(left, PlotTop(), std::max(width() - left - rightMargin, pointsPerPage), PlotHeight());
+}
+
+std::vector<PagedBarChart::AxisLabel> PagedBarChart::VerticalAxisLabels() const
+{
+    const QFontMetrics metrics = fontMetrics();
+    const int right = LeftMargin() - valueLabelGap;
+    std::vector<AxisLabel> labels;
+    for (const ValueLabel& label : ValueLabels()) {
+        const int width = metrics.horizontalAdvance(label.text);
+        labels.push_back({label.text, QRect(right - width, label.y - metrics.height() / 2, width, metrics.height())});
+    }
+    return labels;
 }
 
 double PagedBarChart::ShownMaximum() const
@@ -211,6 +286,32 @@ void PagedBarChart::mousePressEvent(QMouseEvent* event)
     QWidget::mousePressEvent(event);
 }
 
+// A bar with a thin dark outline, so that pale colours stand out from the background; an arrow
+// bar ends in a head twice its width.
+void PagedBarChart::DrawBar(QPainter& painter, const QRect& rectangle, TColor colour) const
+{
+    if (rectangle.isEmpty()) {
+        return;
+    }
+    painter.setPen(barOutline);
+    painter.setBrush(ToQColor(colour));
+    if (!arrowBars) {
+        painter.drawRect(rectangle.adjusted(0, 0, -1, -1));
+        return;
+    }
+    const int head = std::min(rectangle.width(), rectangle.height());
+    const int neck = rectangle.top() + head;
+    const int halfWidth = rectangle.width() / 2;
+    const QPoint outline[] = {{rectangle.left(), rectangle.bottom()},
+                              {rectangle.left(), neck},
+                              {rectangle.left() - halfWidth, neck},
+                              {rectangle.center().x(), rectangle.top()},
+                              {rectangle.right() + halfWidth, neck},
+                              {rectangle.right(), neck},
+                              {rectangle.right(), rectangle.bottom()}};
+    painter.drawPolygon(outline, static_cast<int>(std::size(outline)));
+}
+
 void PagedBarChart::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -225,23 +326,18 @@ void PagedBarChart::paintEvent(QPaintEvent*)
 
     painter.drawLine(plot.bottomLeft(), plot.bottomRight());
     painter.drawLine(plot.bottomLeft(), plot.topLeft());
-    const double maximum = ShownMaximum();
-    painter.drawText(QRect(0, plot.top() - lineHeight / 2, leftMargin - 4, lineHeight), Qt::AlignRight,
-                     QString::number(maximum, 'g', 10));
-    painter.drawText(QRect(0, plot.bottom() - lineHeight / 2, leftMargin - 4, lineHeight), Qt::AlignRight,
-                     QStringLiteral("0"));
+    for (const AxisLabel& label : VerticalAxisLabels()) {
+        const int y = label.rectangle.center().y();
+        painter.drawLine(plot.left() - tickLength, y, plot.left(), y);
+        painter.drawText(label.rectangle, Qt::AlignRight | Qt::TextDontClip, label.text);
+    }
 
     const std::uint32_t first = FirstBarOfPage();
     const int bars = BarsOnPage();
     // The bars first, then their marks, so that no bar covers a neighbour's mark.
     for (int slot = 0; slot < bars; ++slot) {
         const std::uint32_t bar = first + static_cast<std::uint32_t>(slot);
-        const QRect rectangle = BarRectangle(slot, values[bar]);
-        painter.fillRect(rectangle, ToQColor(colours[bar]));
-        if (!rectangle.isEmpty()) {
-            painter.setPen(barOutline);
-            painter.drawRect(rectangle.adjusted(0, 0, -1, -1));
-        }
+        DrawBar(painter, BarRectangle(slot, values[bar]), colours[bar]);
     }
     painter.setPen(Qt::black);
     const int markWidth = static_cast<int>(static_cast<double>(plot.width()) / pointsPerPage) + 20;

@@ -7,6 +7,8 @@
 
 #include <QWidget>
 
+class QPainter;
+
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -28,6 +30,12 @@ public:
     // The horizontal axis labels every k-th bar: k is the first of the steps 1, 2, 5, 10, ... that
     // is at least this and leaves room between the widest labels of the page.
     void SetLeastLabelStep(int bars);
+
+    // The vertical axis labels the multiples of a step: the first of this, 2 and 5 times it, 10
+    // times those, ... that keeps the labels apart.
+    void SetLeastValueLabelStep(std::int64_t step);
+    // Bars that end in an arrow head, as the histogram's do.
+    void SetArrowBars(bool arrows);
 
     // A vertical axis from 0 to maximum, or from 0 to the largest value of the shown page.
     void SetFixedVerticalMaximum(double maximum);
@@ -78,6 +86,8 @@ public:
     };
     // The horizontal axis labels of a page whose first slot shows bar first, with count bars.
     std::vector<AxisLabel> HorizontalAxisLabels(std::uint32_t first, int count) const;
+    // The vertical axis labels of the shown page, from 0 upwards.
+    std::vector<AxisLabel> VerticalAxisLabels() const;
 
 signals:
     void pageChanged(int page);
@@ -88,7 +98,17 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    struct ValueLabel {
+        QString text;
+        int y;
+    };
+
     QRect PlotArea() const;
+    int PlotTop() const;
+    int PlotHeight() const;
+    std::vector<ValueLabel> ValueLabels() const;
+    int LeftMargin() const;
+    void DrawBar(QPainter& painter, const QRect& rectangle, TColor colour) const;
     double ShownMaximum() const;
     int BarCentre(int slot) const;
     QString LabelText(std::uint32_t bar) const;
@@ -100,6 +120,8 @@ private:
     int page = 1;
     int barWidth = 9;
     int leastLabelStep = 1;
+    std::int64_t leastValueLabelStep = 1;
+    bool arrowBars = false;
     std::optional<double> fixedMaximum;
     QString title;
     QString topAxisTitle;

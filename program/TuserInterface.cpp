@@ -563,6 +563,8 @@ void TuserInterface::BuildFindValuesPage()
     analysisChart->SetTitle(QStringLiteral("COUNTS OF WAVE LENGTHS IN SAMPLES"));
     analysisChart->SetAutomaticVerticalMaximum();
     analysisChart->SetLeastLabelStep(2);
+    analysisChart->SetLeastValueLabelStep(10);
+    analysisChart->SetArrowBars(true);
     analysisChart->hide();
     layout->addWidget(analysisChart, 2, 0, 1, 2);
     layout->setRowStretch(2, 1);

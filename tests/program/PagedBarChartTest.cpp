@@ -291,4 +291,73 @@ TEST(PagedBarChart, HistogramLabelsEverySecondBarWhereTheyFit)
     }
 }
 
+// The value labels of the shown page: from 0 upwards at one step, a multiple of the least step,
+// apart from each other and left of the axis; the step.
+std::int64_t ValueLabelStep(const PagedBarChart& chart, std::int64_t leastStep)
+{
+    const auto labels = chart.VerticalAxisLabels();
+    EXPECT_FALSE(labels.empty());
+    const int plotLeft = chart.BarColumn(0).left() - chart.BarWidth();
+    std::int64_t step = 0;
+    for (std::size_t index = 0; index < labels.size(); ++index) {
+        const auto& label = labels[index];
+        const std::int64_t value = label.text.toLongLong();
+        EXPECT_GE(label.rectangle.left(), 0) << value;
+        EXPECT_LT(label.rectangle.right(), plotLeft) << value;
+        if (index == 0) {
+            EXPECT_EQ(value, 0);
+            continue;
+        }
+        if (index == 1) {
+            step = value;
+            EXPECT_EQ(step % leastStep, 0);
+        }
+        EXPECT_EQ(value, step * static_cast<std::int64_t>(index));
+        EXPECT_LT(label.rectangle.bottom(), labels[index - 1].rectangle.top()) << value;
+    }
+    return step;
+}
+
+TEST(PagedBarChart, ValueLabelsStandApartAtMultiplesOfTheLeastStep)
+{
+    struct Case {
+        std::int32_t largest;
+        std::int64_t leastStep;
+        std::int64_t expectedStep; // 0: any step that keeps them apart
+    };
+    // A histogram's counts labelled every 10 where they fit; the pulse chart's fixed maxima.
+    const Case cases[] = {{60, 10, 10}, {137, 10, 0}, {2000000000, 10, 0}, {100, 1, 10}, {1000, 1, 100}};
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.largest);
+        PagedBarChart chart;
+        chart.resize(1050, 400);
+        chart.SetLeastValueLabelStep(each.leastStep);
+        if (each.leastStep == 1) {
+            chart.SetFixedVerticalMaximum(each.largest);
+        }
+        chart.AppendBar(5, each.largest, blue);
+        const std::int64_t step = ValueLabelStep(chart, each.leastStep);
+        if (each.expectedStep != 0) {
+            EXPECT_EQ(step, each.expectedStep);
+        }
+        EXPECT_LE(chart.VerticalAxisLabels().back().text.toLongLong(), each.largest);
+    }
+}
+
+TEST(PagedBarChart, ArrowBarsKeepTheirColourAndOutline)
+{
+    PagedBarChart chart;
+    chart.resize(800, 400);
+    chart.SetArrowBars(true);
+    chart.SetBarWidth(6);
+    chart.AppendBar(50, blue);
+    const QImage image = chart.grab().toImage();
+    const QRect bar = chart.BarRectangle(0, 50);
+    EXPECT_EQ(image.pixelColor(bar.center()), QColor(0, 0, 255));
+    EXPECT_EQ(image.pixelColor(bar.left(), bar.bottom() - 2), QColor(64, 64, 64));
+    // The head is wider than the bar: its lower edge and its inside reach past the bar.
+    EXPECT_EQ(image.pixelColor(bar.left() - 2, bar.top() + bar.width()), QColor(64, 64, 64));
+    EXPECT_EQ(image.pixelColor(bar.left() - 1, bar.top() + bar.width() - 1), QColor(0, 0, 255));
+}
+
 } // namespace

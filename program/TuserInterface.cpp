@@ -584,7 +584,8 @@ void TuserInterface::BuildFindValuesPage()
         grid->addWidget(frequency = MakeLabel(group, frequencyName), 0, 1);
         grid->addWidget(new QLabel(QStringLiteral("Samples:"), group), 1, 0);
         grid->addWidget(samples = MakeLabel(group, samplesName), 1, 1);
-        grid->addWidget(new QLabel(QStringLiteral("T States at 3.5MHz rounded"), group), 2, 0);
+        // The first line of the caption beside the value; it takes the row, leaving the values room.
+        grid->addWidget(new QLabel(QStringLiteral("T States at 3.5MHz rounded"), group), 2, 0, 1, 2);
         grid->addWidget(new QLabel(QStringLiteral("(Spectrum 48K):"), group), 3, 0);
         grid->addWidget(tStates = MakeLabel(group, tStatesName), 3, 1);
         grid->addWidget(new QLabel(QStringLiteral("Quantity:"), group), 4, 0);

@@ -1,5 +1,5 @@
-// The main window on its screen: where it goes, and what can be scrolled into view on a small
-// screen.
+// The main window on its screen: where it goes, what can be scrolled into view on a small
+// screen, and captions that show all of their text.
 #include "program/WindowPlacement.h"
 #include "tests/program/WindowFixture.h"
 
@@ -87,6 +87,9 @@ TEST(WindowOnScreen, OnALargeScreenItIsCentredAtItsFullSizeAndNothingScrolls)
     RunScreenStep(largeScreenStep, 1600, 1000);
 }
 
+// The longest texts the mean-wave labels show: 15 significant digits and a point.
+const char* const longValue = "3333.33333333333";
+
 void Settle()
 {
     for (int round = 0; round < 3; ++round) {
@@ -123,6 +126,18 @@ bool HasItsRoom(const QWidget* control)
 QRect InWindow(const QWidget* widget, const TuserInterface& window)
 {
     return {widget->mapTo(&window, QPoint()), widget->size()};
+}
+
+void ShowLongMeanValues(TuserInterface& window)
+{
+    for (auto* label : {window.meanFrequencyShortLabel, window.meanLengthInSamplesShortLabel,
+                        window.meanTStatesShortLabel, window.totalShortWaveLabel, window.meanFrequencyMediumLabel,
+                        window.meanLengthInSamplesMediumLabel, window.meanTStatesMediumLabel,
+                        window.totalMediumWaveLabel, window.meanFrequencyLongLabel, window.meanLengthInSamplesLongLabel,
+                        window.meanTStatesLongLabel, window.totalLongWaveLabel, window.baudRate300Label,
+                        window.baudRate1200Label}) {
+        label->setText(QString::fromLatin1(longValue));
+    }
 }
 
 // Every control of the strip and of each page lies whole in the window and has its room, once
@@ -174,6 +189,7 @@ TEST_F(ScreenStep, InChildProcess)
     }
     const auto window = MakeWindow({QStringLiteral(VELMARRA_SAMPLE)});
     window->show();
+    ShowLongMeanValues(*window);
     Settle();
     const QRect available = window->screen()->availableGeometry();
     const QRect frame = window->frameGeometry();

@@ -160,10 +160,13 @@ void MakeStyled(QLabel* label, const QColor& colour, bool bold, int pointSizeInc
     label->setFont(font);
 }
 
+// The caption of a disabled button keeps the style's disabled colour.
 void ColourCaption(QPushButton* button, const QColor& colour)
 {
     QPalette palette = button->palette();
-    palette.setColor(QPalette::ButtonText, colour);
+    for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::ButtonText, colour);
+    }
     button->setPalette(palette);
 }
 

@@ -1,5 +1,5 @@
 // The main window on its screen: where it goes, what can be scrolled into view on a small
-// screen, and captions that show all of their text.
+// screen, and captions that show all of their text and their button's state.
 #include "program/WindowPlacement.h"
 #include "tests/program/WindowFixture.h"
 
@@ -208,6 +208,53 @@ TEST_F(ScreenStep, InChildProcess)
         EXPECT_LE((frame.center() - available.center()).manhattanLength(), 2);
         CheckEveryControlCanBeSeen(*window, true);
     }
+}
+
+// How many pixels of a button, as drawn, are of a hue.
+int PixelsOfHue(QWidget* button, bool (*ofHue)(const QColor&))
+{
+    const QImage image = button->grab().toImage();
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            count += ofHue(image.pixelColor(x, y)) ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+bool Green(const QColor& colour)
+{
+    return colour.green() - std::max(colour.red(), colour.blue()) > 40;
+}
+
+bool Red(const QColor& colour)
+{
+    return colour.red() - std::max(colour.green(), colour.blue()) > 60;
+}
+
+using ColouredCaptions = WindowTest;
+
+TEST_F(ColouredCaptions, AreDrawnOnlyWhileTheirButtonIsEnabled)
+{
+    const auto window = MakeWindow();
+    window->show();
+    window->mainPageControl->setCurrentWidget(window->TabSheet8);
+    Settle();
+    EXPECT_GT(PixelsOfHue(window->tZXOpenBitBtn, Green), 20);
+    EXPECT_EQ(PixelsOfHue(window->tZXCloseFileBitBtn, Red), 0);
+
+    window->ShowTZXFileOpen();
+    EXPECT_EQ(PixelsOfHue(window->tZXOpenBitBtn, Green), 0);
+    EXPECT_GT(PixelsOfHue(window->tZXCloseFileBitBtn, Red), 20);
+
+    window->ShowTZXFileClosed();
+    EXPECT_GT(PixelsOfHue(window->tZXOpenBitBtn, Green), 20);
+    EXPECT_EQ(PixelsOfHue(window->tZXCloseFileBitBtn, Red), 0);
+
+    // The same while the whole window is disabled, as it is while a command runs.
+    window->setEnabled(false);
+    EXPECT_EQ(PixelsOfHue(window->tZXOpenBitBtn, Green), 0);
 }
 
 } // namespace

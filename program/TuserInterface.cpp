@@ -25,6 +25,7 @@
 #include "program/TZXFileWriteUsingRangeCommand.h"
 #include "program/TZXFileWriteUsingStringCommand.h"
 #include "program/UserInteraction.h"
+#include "program/WindowPlacement.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -38,11 +39,13 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QSettings>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -56,6 +59,9 @@ constexpr double tapVerticalMaximum = 1000;
 constexpr double cswVerticalMaximum = 100;
 constexpr int pulseBarWidth = 9;
 constexpr int histogramBarWidth = 6;
+constexpr QSize clientSize(1095, 807);
+// Below this a chart is not shrunk on a small screen; its page scrolls instead.
+constexpr QSize chartMinimumSize(600, 300);
 
 const char* const notFoundText = "Not found";
 const char* const zeroTimeText = "0000.00000";
@@ -116,12 +122,24 @@ QLineEdit* MakeMaskedEdit(QWidget* parent, const char* name, const char* mask, b
     return edit;
 }
 
-QWidget* MakePage(QTabWidget* pages, const char* name, const QString& caption)
+// A tab page whose content scrolls where the window is too small for it; gives the content.
+QWidget* MakePage(QTabWidget* pages, QWidget*& page, const char* name, const QString& caption)
 {
-    auto* page = new QWidget;
+    page = new QWidget;
     page->setObjectName(QString::fromLatin1(name));
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(QMargins());
+    auto* scroller = new QScrollArea(page);
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setWidgetResizable(true);
+    auto* content = new QWidget;
+    scroller->setWidget(content);
+    // Drawn on the page as the page's own controls would be.
+    scroller->viewport()->setAutoFillBackground(false);
+    content->setAutoFillBackground(false);
+    layout->addWidget(scroller);
     pages->addTab(page, caption);
-    return page;
+    return content;
 }
 
 QGroupBox* MakeGroup(QWidget* parent, const char* name, const QString& caption)
@@ -142,10 +160,13 @@ void MakeStyled(QLabel* label, const QColor& colour, bool bold, int pointSizeInc
     label->setFont(font);
 }
 
+// The caption of a disabled button keeps the style's disabled colour.
 void ColourCaption(QPushButton* button, const QColor& colour)
 {
     QPalette palette = button->palette();
-    palette.setColor(QPalette::ButtonText, colour);
+    for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::ButtonText, colour);
+    }
     button->setPalette(palette);
 }
 
@@ -169,10 +190,6 @@ TuserInterface::TuserInterface(const QStringList& arguments, QWidget* parent)
     userInterface = this;
     setObjectName(QStringLiteral("userInterface"));
     setWindowTitle(QStringLiteral("Vel Marra"));
-    setFixedSize(1095, 807);
-    if (const QScreen* shownOn = screen()) {
-        move(shownOn->availableGeometry().center() - rect().center());
-    }
 
     auto* layout = new QVBoxLayout(this);
     BuildStrip();
@@ -186,6 +203,7 @@ TuserInterface::TuserInterface(const QStringList& arguments, QWidget* parent)
     BuildAboutPage();
     layout->addWidget(mainPageControl, 1);
     mainPageControl->setCurrentIndex(0);
+    FitToScreen();
 
     dataControls = {returnToBookmarkButton,
                     storeBookmarkButton,
@@ -260,6 +278,43 @@ TuserInterface::~TuserInterface()
     }
 }
 
+void TuserInterface::FitToScreen()
+{
+    const QScreen* shownOn = screen();
+    if (shownOn == nullptr) {
+        return;
+    }
+    const QWindow* handle = windowHandle();
+    fittedFrameMargins = handle != nullptr ? handle->frameMargins() : QMargins();
+    const QSize frameExtent(fittedFrameMargins.left() + fittedFrameMargins.right(),
+                            fittedFrameMargins.top() + fittedFrameMargins.bottom());
+    const QRect frame = PlaceWindowFrame(clientSize + frameExtent, shownOn->availableGeometry());
+    setFixedSize(frame.size() - frameExtent);
+    // A window's position is that of its frame.
+    move(frame.topLeft());
+}
+
+// The frame is known only once the window is shown, on some systems a little later.
+void TuserInterface::FitToScreenForNewFrame()
+{
+    const QWindow* handle = windowHandle();
+    if (handle != nullptr && handle->frameMargins() != fittedFrameMargins) {
+        FitToScreen();
+    }
+}
+
+void TuserInterface::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    FitToScreenForNewFrame();
+}
+
+void TuserInterface::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    FitToScreenForNewFrame();
+}
+
 void TuserInterface::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
@@ -320,8 +375,8 @@ void TuserInterface::BuildStrip()
 
 void TuserInterface::BuildFileSummaryPage()
 {
-    fileSummaryTabSheet = MakePage(mainPageControl, "fileSummaryTabSheet", QStringLiteral("File summary"));
-    auto* page = fileSummaryTabSheet;
+    auto* page =
+        MakePage(mainPageControl, fileSummaryTabSheet, "fileSummaryTabSheet", QStringLiteral("File summary"));
     auto* layout = new QGridLayout(page);
 
     inputFileMemo = new QPlainTextEdit(page);
@@ -377,8 +432,8 @@ void TuserInterface::BuildFileSummaryPage()
 
 void TuserInterface::BuildGraphicalDisplayPage()
 {
-    graphicalDisplayTabSheet = MakePage(mainPageControl, "graphicalDisplayTabSheet", QStringLiteral("Graphical display"));
-    auto* page = graphicalDisplayTabSheet;
+    auto* page = MakePage(mainPageControl, graphicalDisplayTabSheet, "graphicalDisplayTabSheet",
+                          QStringLiteral("Graphical display"));
     auto* layout = new QVBoxLayout(page);
 
     auto* buttons = new QHBoxLayout;
@@ -412,6 +467,7 @@ void TuserInterface::BuildGraphicalDisplayPage()
     pulsesChart->SetTitle(QStringLiteral("PULSE LENGTHS IN SAMPLES"));
     pulsesChart->SetTopAxisTitle(QStringLiteral("PULSES"));
     pulsesChart->SetFixedVerticalMaximum(cswVerticalMaximum);
+    pulsesChart->setMinimumSize(chartMinimumSize);
     pulsesChart->hide();
     layout->addWidget(pulsesChart, 1);
 
@@ -425,8 +481,7 @@ void TuserInterface::BuildGraphicalDisplayPage()
 
 void TuserInterface::BuildColourCodePage()
 {
-    TabSheet5 = MakePage(mainPageControl, "TabSheet5", QStringLiteral("Colour code pulses"));
-    auto* page = TabSheet5;
+    auto* page = MakePage(mainPageControl, TabSheet5, "TabSheet5", QStringLiteral("Colour code pulses"));
     auto* layout = new QGridLayout(page);
 
     carrierToneColourButton =
@@ -502,8 +557,8 @@ void TuserInterface::BuildColourCodePage()
 
 void TuserInterface::BuildFindValuesPage()
 {
-    findValuesTabSheet = MakePage(mainPageControl, "findValuesTabSheet", QStringLiteral("Find wave values"));
-    auto* page = findValuesTabSheet;
+    auto* page =
+        MakePage(mainPageControl, findValuesTabSheet, "findValuesTabSheet", QStringLiteral("Find wave values"));
     auto* layout = new QGridLayout(page);
 
     auto* waves = new QHBoxLayout;
@@ -532,7 +587,8 @@ void TuserInterface::BuildFindValuesPage()
         grid->addWidget(frequency = MakeLabel(group, frequencyName), 0, 1);
         grid->addWidget(new QLabel(QStringLiteral("Samples:"), group), 1, 0);
         grid->addWidget(samples = MakeLabel(group, samplesName), 1, 1);
-        grid->addWidget(new QLabel(QStringLiteral("T States at 3.5MHz rounded"), group), 2, 0);
+        // The first line of the caption beside the value; it takes the row, leaving the values room.
+        grid->addWidget(new QLabel(QStringLiteral("T States at 3.5MHz rounded"), group), 2, 0, 1, 2);
         grid->addWidget(new QLabel(QStringLiteral("(Spectrum 48K):"), group), 3, 0);
         grid->addWidget(tStates = MakeLabel(group, tStatesName), 3, 1);
         grid->addWidget(new QLabel(QStringLiteral("Quantity:"), group), 4, 0);
@@ -565,6 +621,7 @@ void TuserInterface::BuildFindValuesPage()
     analysisChart->SetLeastLabelStep(2);
     analysisChart->SetLeastValueLabelStep(10);
     analysisChart->SetArrowBars(true);
+    analysisChart->setMinimumSize(chartMinimumSize);
     analysisChart->hide();
     layout->addWidget(analysisChart, 2, 0, 1, 2);
     layout->setRowStretch(2, 1);
@@ -585,8 +642,7 @@ void TuserInterface::BuildFindValuesPage()
 
 void TuserInterface::BuildSearchPage()
 {
-    TabSheet6 = MakePage(mainPageControl, "TabSheet6", QStringLiteral("Search"));
-    auto* page = TabSheet6;
+    auto* page = MakePage(mainPageControl, TabSheet6, "TabSheet6", QStringLiteral("Search"));
     auto* layout = new QVBoxLayout(page);
 
     GroupBox8 = MakeGroup(page, "GroupBox8", QStringLiteral("Find A Pulse With A Length Outwith This Range"));
@@ -613,8 +669,7 @@ void TuserInterface::BuildSearchPage()
 
 void TuserInterface::BuildTZXPage()
 {
-    TabSheet8 = MakePage(mainPageControl, "TabSheet8", QStringLiteral("Create TZX file"));
-    auto* page = TabSheet8;
+    auto* page = MakePage(mainPageControl, TabSheet8, "TabSheet8", QStringLiteral("Create TZX file"));
     auto* layout = new QVBoxLayout(page);
 
     tZXOpenBitBtn =
@@ -668,8 +723,7 @@ void TuserInterface::BuildTZXPage()
 
 void TuserInterface::BuildCSWPage()
 {
-    TabSheet4 = MakePage(mainPageControl, "TabSheet4", QStringLiteral("Create CSW file"));
-    auto* page = TabSheet4;
+    auto* page = MakePage(mainPageControl, TabSheet4, "TabSheet4", QStringLiteral("Create CSW file"));
     auto* layout = new QGridLayout(page);
 
     Label8 = MakeLabel(page, "Label8",
@@ -726,10 +780,10 @@ void TuserInterface::BuildCSWPage()
 
 void TuserInterface::BuildAboutPage()
 {
-    TabSheet7 = MakePage(mainPageControl, "TabSheet7", QStringLiteral("About"));
-    auto* layout = new QVBoxLayout(TabSheet7);
-    layout->addWidget(new QLabel(QStringLiteral("Vel Marra release 39."), TabSheet7));
-    smallMonitorButton = MakeButton(TabSheet7, "smallMonitorButton", QStringLiteral("Small Monitor Adjustments"), true);
+    auto* page = MakePage(mainPageControl, TabSheet7, "TabSheet7", QStringLiteral("About"));
+    auto* layout = new QVBoxLayout(page);
+    layout->addWidget(new QLabel(QStringLiteral("Vel Marra release 39."), page));
+    smallMonitorButton = MakeButton(page, "smallMonitorButton", QStringLiteral("Small Monitor Adjustments"), true);
     smallMonitorButton->setFocusPolicy(Qt::NoFocus);
     layout->addWidget(smallMonitorButton);
     layout->addStretch(1);

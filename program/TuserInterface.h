@@ -6,6 +6,7 @@
 #include "program/PagedBarChart.h"
 #include "velmarra/exports.h"
 
+#include <QMargins>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -269,6 +270,8 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     // Event handlers; each runs inside the guard.
@@ -344,6 +347,9 @@ private:
     void ConnectEvents();
     void ReadSettings();
     void WriteSettings();
+    // Sizes and places the window for its screen, the frame it has now included.
+    void FitToScreen();
+    void FitToScreenForNewFrame();
 
     // Connects a control's signal to a handler that runs inside the guard.
     template <typename Sender, typename Signal, typename... Arguments>
@@ -360,6 +366,8 @@ private:
     void MovePulsesChartPage(int step);
 
     QStringList commandLineArguments;
+    // The frame's margins when the window was last fitted to its screen.
+    QMargins fittedFrameMargins;
     // The control that had the focus when the window was disabled; it gets it back when the
     // window is enabled again, so that typing into an edit goes on after its change ran a command.
     QPointer<QWidget> focusBeforeDisabling;

@@ -345,12 +345,19 @@ TEST_F(MainWindow, ShowsTheTZXFileStateWithOrWithoutPulses)
 TEST_F(MainWindow, SmallMonitorAdjustmentHappensOnce)
 {
     const auto window = MakeWindow();
-    const int memoSize = window->inputFileMemo->font().pointSize();
-    window->smallMonitorButton->click();
-    EXPECT_EQ(window->inputFileMemo->font().pointSize(), memoSize - 2);
-    EXPECT_FALSE(window->IsControlEnabled(window->smallMonitorButton));
-    window->smallMonitorButton->click();
-    EXPECT_EQ(window->inputFileMemo->font().pointSize(), memoSize - 2);
+    // The file's path, the creator's signature and the pulse chart's texts.
+    const QList<QWidget*> shrunk{window->inputFileMemo, window->creatorsSignatureLabel, window->pulsesChart};
+    QList<int> sizes;
+    for (const auto* widget : shrunk) {
+        sizes.append(widget->font().pointSize());
+    }
+    for (int click = 0; click < 2; ++click) {
+        window->smallMonitorButton->click();
+        for (qsizetype index = 0; index < shrunk.size(); ++index) {
+            EXPECT_EQ(shrunk[index]->font().pointSize(), sizes[index] - 2) << shrunk[index]->objectName().toStdString();
+        }
+        EXPECT_FALSE(window->IsControlEnabled(window->smallMonitorButton));
+    }
 }
 
 TEST_F(MainWindow, WaveLabelsShowNotFoundByGroup)

@@ -108,6 +108,8 @@ bool ZStream::Inflate(SoundDevices_ns::FileStreamMixin& file)
 void ZStream::KeepForReplay(std::uint64_t end)
 {
     EndInflateState();
+    EmptyWindow();
+    phase = Phase::Cleared;
     kept.ShrinkTo(static_cast<std::size_t>(std::min<std::uint64_t>(end, kept.Size())));
     replayable = true;
 }

@@ -43,7 +43,7 @@ public:
     std::uint64_t Position() const { return passed + readIndex; }
 
     // The kept bytes end at position end, or where keeping stopped if that comes first; from
-    // now on they are handed out by Replay.
+    // now on they are handed out by Replay. Inflating ends here: no byte is available until then.
     void KeepForReplay(std::uint64_t end);
     bool CanReplay() const { return replayable; }
     // Hands out the kept bytes from the first, as starting again and inflating would; true

@@ -70,29 +70,30 @@ bool ZStream::Inflate(SoundDevices_ns::FileStreamMixin& file)
         if (zlibStream.avail_in == 0 && !outputFilled && !ReadInputBlock(file)) {
             return true;
         }
-        // The bytes join the kept ones while there may be more of those, else the output block.
-        std::size_t room = kept.MakeRoom(blockSize);
-        std::uint8_t* const output = room > 0 ? kept.End() : outputBlock.data();
-        if (room == 0) {
-            room = blockSize;
-        }
+        // Every call has a block of room, whether or not its bytes are kept, so that zlib is
+        // called alike either way. A block that may be kept whole is inflated in place; the
+        // one that reaches the limit is copied in as far as it goes.
+        const std::size_t keepable = kept.MakeRoom(blockSize);
+        std::uint8_t* const output = keepable == blockSize ? kept.End() : outputBlock.data();
         zlibStream.next_out = output;
-        zlibStream.avail_out = static_cast<uInt>(room);
+        zlibStream.avail_out = blockSize;
         const int result = inflate(&zlibStream, Z_SYNC_FLUSH);
         // Nothing held back: it needs more input.
-        if (result == Z_BUF_ERROR && outputFilled && zlibStream.avail_out == room) {
+        if (result == Z_BUF_ERROR && outputFilled && zlibStream.avail_out == blockSize) {
             outputFilled = false;
             continue;
         }
         if (result != Z_OK && result != Z_STREAM_END) {
             throw std::runtime_error(decompressingErrorMessage);
         }
-        produced = room - zlibStream.avail_out;
+        produced = blockSize - zlibStream.avail_out;
         outputFilled = zlibStream.avail_out == 0;
         window = output;
-        if (output != outputBlock.data()) {
-            kept.Append(produced);
+        const std::size_t keptNow = std::min(produced, keepable);
+        if (output == outputBlock.data()) {
+            std::copy_n(outputBlock.data(), keptNow, kept.End());
         }
+        kept.Append(keptNow);
         if (result == Z_STREAM_END) {
             phase = Phase::Ended;
         }

@@ -97,7 +97,7 @@ private:
     std::size_t produced = 0;  // bytes the last inflate call produced
     std::size_t readIndex = 0; // next byte to hand out; below produced while bytes are available
     std::uint64_t passed = 0;  // bytes of the earlier windows
-    bool outputFilled = false; // the last inflate call filled all the room it was given
+    bool outputFilled = false; // the last inflate call filled its block of room
 };
 
 } // namespace StreamConvenience_ns

@@ -508,6 +508,17 @@ TEST_F(CSWReader, RefusedFiles)
                 f.pulseData = Bytes{0x12, 0x34, 0x56, 0x78};
             },
             "Decompressing Z Stream error"},
+        // One block of fixed codes: eleven bytes, a pulse above the limit first, then a match
+        // that reaches back past them. The first inflate call meets the damage before any pulse
+        // is read, however few bytes the declared pulses take.
+        {"Z-RLE damaged inside the first block",
+            [](CSWFile& f) {
+                f.compression = cswZRLE;
+                f.declaredPulses = 2;
+                f.pulseData = Bytes{0x78, 0x01, 0x63, 0x60, 0x3C, 0x35, 0xCB, 0x9A, 0x91,
+                                    0x89, 0x99, 0x85, 0x95, 0x0D, 0x78, 0x01, 0x00, 0x00};
+            },
+            "Decompressing Z Stream error"},
     };
     const auto good = Write(CSW2File(pulses), "good.csw");
     for (const auto& c : cases) {

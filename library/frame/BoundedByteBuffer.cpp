@@ -17,11 +17,16 @@ BoundedByteBuffer::~BoundedByteBuffer()
 
 void BoundedByteBuffer::Reset(std::size_t newLimit)
 {
+    size = 0;
+    limit = newLimit;
+}
+
+void BoundedByteBuffer::Release()
+{
     std::free(bytes);
     bytes = nullptr;
     size = 0;
     capacity = 0;
-    limit = newLimit;
 }
 
 std::size_t BoundedByteBuffer::MakeRoom(std::size_t wanted)
@@ -38,7 +43,7 @@ void BoundedByteBuffer::ShrinkTo(std::size_t newSize)
 {
     size = std::min(size, newSize);
     if (size == 0) {
-        Reset(limit);
+        Release();
     } else if (size < capacity) {
         Reallocate(size);
     }

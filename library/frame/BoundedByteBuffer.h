@@ -1,5 +1,6 @@
 // A byte buffer that grows geometrically as bytes are added, never past a limit set when it is
-// emptied. Growth goes through realloc, which can move a large block without copying it.
+// emptied. Growth goes through realloc, which can move a large block without copying it. Emptying
+// keeps the room, so that bytes of the same size come again without new memory.
 #pragma once
 
 #include "frame/GlobalTypes.h"
@@ -14,8 +15,10 @@ public:
     BoundedByteBuffer() = default;
     ~BoundedByteBuffer();
 
-    // Empties the buffer, gives its memory back and sets how many bytes it may hold.
+    // Empties the buffer, keeping its room, and sets how many bytes it may hold.
     void Reset(std::size_t newLimit);
+    // Empties the buffer and gives its memory back.
+    void Release();
 
     const std::uint8_t* Data() const { return bytes; }
     std::size_t Size() const { return size; }
@@ -27,7 +30,8 @@ public:
     // The count bytes written at End() join the buffer.
     void Append(std::size_t count) { size += count; }
 
-    // Keeps the first newSize bytes (at most Size()) and gives back the memory past them.
+    // Keeps the first newSize bytes (at most Size()) and gives back the memory past them; all of
+    // it when none are kept.
     void ShrinkTo(std::size_t newSize);
 
 private:

@@ -124,7 +124,7 @@ bool ZStream::Replay()
     return produced == 0;
 }
 
-void ZStream::ReleaseKeptBytes()
+void ZStream::DropKeptBytes()
 {
     EmptyWindow();
     kept.Reset(0);

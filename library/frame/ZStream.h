@@ -30,8 +30,8 @@ public:
     void Clear();
 
     // Starts a fresh inflate state (ending an earlier one) with empty input; the next Inflate
-    // reads from the file's current position. The first keepLimit inflated bytes are kept,
-    // those of an earlier start are given back.
+    // reads from the file's current position. The first keepLimit inflated bytes are kept, in
+    // the room of those of an earlier start.
     void Initialise(std::size_t keepLimit = 0);
 
     // Inflates until bytes are available (false) or the compressed data are exhausted (true):
@@ -49,8 +49,9 @@ public:
     // Hands out the kept bytes from the first, as starting again and inflating would; true
     // when there are none.
     bool Replay();
-    // Gives back the kept bytes; the stream must be started again.
-    void ReleaseKeptBytes();
+    // Drops the kept bytes, keeping their room for the next start; the stream must be started
+    // again.
+    void DropKeptBytes();
 
     // The byte at the read position; only meaningful while the last Inflate or NextByte
     // answered false.

@@ -38,7 +38,7 @@ std::int32_t SumOfBytes(const std::uint8_t* bytes, std::size_t count)
 void CSWSoundReadingBufferLayer::ResetFileInformation()
 {
     CSWSoundFileInformationLayer::ResetFileInformation();
-    zStream.ReleaseKeptBytes();
+    zStream.DropKeptBytes();
 }
 
 void CSWSoundReadingBufferLayer::ResetReading()

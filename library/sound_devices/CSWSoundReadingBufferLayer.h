@@ -20,7 +20,8 @@ public:
     // The most one-byte pulses taken at once, so that their sum fits 32 bits.
     static constexpr std::size_t maximumRun = 65536;
 
-    // Also gives back the inflated bytes kept for reading the pulses again.
+    // Also drops the inflated bytes kept for reading the pulses again; their room stays for the
+    // next file, as the store keeps the room of its pulse list.
     void ResetFileInformation() override;
     // Also clears the inflate stream and the exhausted flag.
     void ResetReading() override;

@@ -56,6 +56,16 @@ TEST(BoundedByteBuffer, GrowsUpToItsLimitKeepingItsBytes)
     buffer.Reset(0);
     EXPECT_EQ(buffer.Size(), 0u);
     EXPECT_EQ(buffer.MakeRoom(1), 0u);
+
+    // Emptied with its room kept, or given back: the bytes start again from the first.
+    for (const bool release : {false, true}) {
+        if (release) {
+            buffer.Release();
+        }
+        buffer.Reset(limit);
+        EXPECT_EQ(AppendNumbered(buffer, 5000), 5000u);
+        ExpectNumbered(buffer, 5000);
+    }
 }
 
 } // namespace

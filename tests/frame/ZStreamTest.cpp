@@ -321,7 +321,7 @@ TEST_F(ZStreamTest, KeptBytesAreHandedOutAgainWithoutInflating)
             EXPECT_TRUE(zStream.SkipBytes(c.replayed, input));
         }
 
-        zStream.ReleaseKeptBytes();
+        zStream.DropKeptBytes();
         EXPECT_FALSE(zStream.CanReplay());
         EXPECT_TRUE(zStream.Inflate(input));
     }

@@ -21,7 +21,7 @@ public:
     static constexpr std::size_t maximumRun = 65536;
 
     // Also drops the inflated bytes kept for reading the pulses again; their room stays for the
-    // next file, as the store keeps the room of its pulse list.
+    // next file.
     void ResetFileInformation() override;
     // Also clears the inflate stream and the exhausted flag.
     void ResetReading() override;

@@ -1,8 +1,9 @@
 // Opening a 20-million-pulse Z-RLE CSW file through the exported opening function, against the
 // floor of one plain pass: read the file, inflate it with zlib at once, decode the RLE into an
 // int32 array and take one pass over the pulses. Prints the minimum and the median of several
-// runs of each and their ratios, and the allocations and time of single openings. The C
-// allocator is replaced here (operator new uses it as well) to count the allocations.
+// runs of each and their ratios, the allocations and time of single openings, and the most
+// bytes the library holds at once while it opens the file the first time. The C allocator is
+// replaced here (operator new uses it as well) to count the allocations and the bytes.
 //
 // For timing whole processes from outside:
 //   opening_benchmark --make FILE      writes the benchmark's file
@@ -120,6 +121,7 @@ const PulseFile& LargeFile()
 struct OpeningCost {
     std::size_t allocations = 0;
     double milliseconds = 0.0;
+    std::size_t peakBytes = 0;
 };
 
 // Opens the file through the export with an emptied chart.
@@ -141,7 +143,8 @@ OpeningCost OpenFile(const PulseFile& file, bool chartKeepsItsRoom)
     if (!result.empty() || chart.values.size() != file.pulses) {
         throw std::runtime_error("opening failed: " + result);
     }
-    return {allocations, std::chrono::duration<double, std::milli>(end - start).count()};
+    return {allocations, std::chrono::duration<double, std::milli>(end - start).count(),
+            TestSupport_ns::PeakAllocatedBytes()};
 }
 
 // The chart is emptied before each opening and keeps its room, as a chart that has shown a
@@ -327,6 +330,15 @@ int main(int argc, char** argv)
         const PulseFile& large = LargeFile();
         std::printf("file: %zu pulses, %zu RLE bytes, %zu compressed bytes\n", large.pulses, large.rle.size(),
                     large.compressed.size());
+
+        // The first opening, before the store's pulse list has room: with the chart's room made
+        // beforehand, every byte held is the library's.
+        auto& chart = BenchProgram_ns::PulseChart();
+        chart.values.reserve(large.pulses);
+        chart.colours.reserve(large.pulses);
+        const OpeningCost first = OpenFile(large, true);
+        std::printf("first opening: the library held at most %.2f bytes a pulse\n\n",
+                    static_cast<double>(first.peakBytes) / static_cast<double>(large.pulses));
 
         FigureKeeper reporter;
         benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -3,6 +3,7 @@
 #include "frame/StreamInputConvenienceMixIn.h"
 #include "sound_devices/FileStreamMixin.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace StreamConvenience_ns {
@@ -26,18 +27,18 @@ void ZStream::Clear()
 {
     inputBlock.fill(0);
     outputBlock.fill(0);
-    produced = 0;
-    readIndex = 0;
-    outputBlockFilled = false;
+    EmptyWindow();
+    outputFilled = false;
     phase = Phase::Cleared;
 }
 
-void ZStream::Initialise()
+void ZStream::Initialise(std::size_t keepLimit)
 {
     EndInflateState();
-    produced = 0;
-    readIndex = 0;
-    outputBlockFilled = false;
+    EmptyWindow();
+    kept.Reset(keepLimit);
+    replayable = false;
+    outputFilled = false;
     zlibStream = z_stream{};
     zlibStream.zalloc = Z_NULL;
     zlibStream.zfree = Z_NULL;
@@ -56,31 +57,43 @@ void ZStream::Initialise()
 
 bool ZStream::Inflate(SoundDevices_ns::FileStreamMixin& file)
 {
+    passed += produced;
     produced = 0;
     readIndex = 0;
     if (phase != Phase::Running) {
         return true;
     }
     // A call that produces nothing has used up its input (or ended the stream): keep feeding
-    // blocks until bytes come out or nothing is left. After a full output block zlib may still
-    // hold output without needing input, so it is asked first.
+    // blocks until bytes come out or nothing is left. After a call that filled its room zlib may
+    // still hold output without needing input, so it is asked first.
     for (;;) {
-        if (zlibStream.avail_in == 0 && !outputBlockFilled && !ReadInputBlock(file)) {
+        if (zlibStream.avail_in == 0 && !outputFilled && !ReadInputBlock(file)) {
             return true;
         }
-        zlibStream.next_out = outputBlock.data();
+        // Every call has a block of room, whether or not its bytes are kept, so that zlib is
+        // called alike either way. A block that may be kept whole is inflated in place; the
+        // one that reaches the limit is copied in as far as it goes.
+        const std::size_t keepable = kept.MakeRoom(blockSize);
+        std::uint8_t* const output = keepable == blockSize ? kept.End() : outputBlock.data();
+        zlibStream.next_out = output;
         zlibStream.avail_out = blockSize;
         const int result = inflate(&zlibStream, Z_SYNC_FLUSH);
         // Nothing held back: it needs more input.
-        if (result == Z_BUF_ERROR && outputBlockFilled && zlibStream.avail_out == blockSize) {
-            outputBlockFilled = false;
+        if (result == Z_BUF_ERROR && outputFilled && zlibStream.avail_out == blockSize) {
+            outputFilled = false;
             continue;
         }
         if (result != Z_OK && result != Z_STREAM_END) {
             throw std::runtime_error(decompressingErrorMessage);
         }
         produced = blockSize - zlibStream.avail_out;
-        outputBlockFilled = produced == blockSize;
+        outputFilled = zlibStream.avail_out == 0;
+        window = output;
+        const std::size_t keptNow = std::min(produced, keepable);
+        if (output == outputBlock.data()) {
+            std::copy_n(outputBlock.data(), keptNow, kept.End());
+        }
+        kept.Append(keptNow);
         if (result == Z_STREAM_END) {
             phase = Phase::Ended;
         }
@@ -90,6 +103,34 @@ bool ZStream::Inflate(SoundDevices_ns::FileStreamMixin& file)
         if (phase == Phase::Ended) {
             return true;
         }
+    }
+}
+
+void ZStream::KeepForReplay(std::uint64_t end)
+{
+    EndInflateState();
+    EmptyWindow();
+    phase = Phase::Cleared;
+    kept.ShrinkTo(static_cast<std::size_t>(std::min<std::uint64_t>(end, kept.Size())));
+    replayable = true;
+}
+
+bool ZStream::Replay()
+{
+    EmptyWindow();
+    window = kept.Data();
+    produced = kept.Size();
+    phase = Phase::Replaying;
+    return produced == 0;
+}
+
+void ZStream::DropKeptBytes()
+{
+    EmptyWindow();
+    kept.Reset(0);
+    replayable = false;
+    if (phase == Phase::Replaying) {
+        phase = Phase::Cleared;
     }
 }
 
@@ -109,6 +150,14 @@ bool ZStream::ReadInputBlock(SoundDevices_ns::FileStreamMixin& file)
     zlibStream.next_in = inputBlock.data();
     zlibStream.avail_in = static_cast<uInt>(count);
     return true;
+}
+
+void ZStream::EmptyWindow()
+{
+    window = outputBlock.data();
+    produced = 0;
+    readIndex = 0;
+    passed = 0;
 }
 
 void ZStream::EndInflateState()

@@ -182,22 +182,35 @@ void CSWSoundInitialisationLayer::ReadCreatorSignature(std::uint8_t length)
     SetCreatorSignature(bytes.data(), length);
 }
 
+// The inflated bytes are kept while the pulses are counted, up to the longest the declared
+// pulses can take, and every later start hands them out again instead of inflating.
 void CSWSoundInitialisationLayer::StartZRLEStream()
 {
     auto& zStream = GetZStream();
-    zStream.Initialise();
-    if (zStream.Inflate(*this)) {
+    bool exhausted = false;
+    if (zStream.CanReplay()) {
+        exhausted = zStream.Replay();
+    } else {
+        zStream.Initialise(longestPulseBytes * static_cast<std::size_t>(GetNumberOfPulses()));
+        exhausted = zStream.Inflate(*this);
+    }
+    if (exhausted) {
         SetDataExhausted();
         CheckNumberOfPulses();
     }
 }
 
 // Runs of one-byte Z-RLE pulses are counted a block at a time; the rest one pulse at a time.
+// The inflated bytes kept for Z-RLE data end where the last pulse does: the declared pulses
+// take no more than the bytes kept, and whatever follows them is not read again.
 void CSWSoundInitialisationLayer::CountAllPulses()
 {
+    auto& zStream = GetZStream();
+    std::uint64_t pulsesEnd = 0;
     do {
         if (IsZRLE()) {
             TakeOneBytePulses(false);
+            pulsesEnd = zStream.Position();
         }
     } while (ReadNextPulse() != 0);
     // The pass may also end at an end flag set before any pulse was read.
@@ -205,6 +218,9 @@ void CSWSoundInitialisationLayer::CountAllPulses()
         CheckNumberOfPulses();
     }
     SetNumberOfSamples(GetSamplesRead());
+    if (IsZRLE()) {
+        zStream.KeepForReplay(pulsesEnd);
+    }
 }
 
 // At the end of the file a byte reads as 0xFF, and the end flag is set.

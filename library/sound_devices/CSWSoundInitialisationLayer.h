@@ -15,8 +15,8 @@ public:
     // first pulse.
     void Open(const std::u16string& fileName) override;
 
-    // Starts inflating at the current file position; Z-RLE data that holds no compressed byte
-    // ends the pulses at once.
+    // Starts inflating at the current file position, or hands out again the bytes inflated
+    // while counting; Z-RLE data that holds no byte ends the pulses at once.
     void StartZRLEStream();
 
 protected:

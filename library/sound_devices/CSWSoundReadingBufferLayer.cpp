@@ -35,6 +35,12 @@ std::int32_t SumOfBytes(const std::uint8_t* bytes, std::size_t count)
 
 } // namespace
 
+void CSWSoundReadingBufferLayer::ResetFileInformation()
+{
+    CSWSoundFileInformationLayer::ResetFileInformation();
+    zStream.DropKeptBytes();
+}
+
 void CSWSoundReadingBufferLayer::ResetReading()
 {
     CSWSoundFileInformationLayer::ResetReading();
@@ -61,13 +67,13 @@ std::span<const std::uint8_t> CSWSoundReadingBufferLayer::TakeOneBytePulses(bool
         --available;
     }
     const auto room = static_cast<std::size_t>(maximumNumberOfPulses - GetPulsesCounted());
-    const std::size_t limit = std::min(available, room);
-    const void* escape = std::memchr(bytes, 0, limit);
+    const std::size_t limit = std::min({available, room, maximumRun});
+    const void* escape = std::memchr(bytes, escapeByte, limit);
     const std::size_t count = escape != nullptr ? static_cast<const std::uint8_t*>(escape) - bytes : limit;
     if (count == 0) {
         return {};
     }
-    // At most one block of bytes of at most 255 each: the sum fits.
+    // At most maximumRun bytes of at most 255 each: the sum fits.
     AddSamplesRead(SumOfBytes(bytes, count));
     CountPulses(static_cast<std::int32_t>(count));
     if (zStream.SkipBytes(count, *this)) {

@@ -7,10 +7,6 @@ namespace SoundDevicesConcrete_ns {
 
 namespace {
 constexpr const char* unexpectedEndMessage = "Unexpected end of file";
-
-// A 0 byte is followed by the pulse length in four bytes.
-constexpr std::uint8_t escapeByte = 0;
-constexpr int escapedLengthBytes = 4;
 } // namespace
 
 CSWSoundReadingLayer::PulseLength CSWSoundReadingLayer::ReadRawPulse()

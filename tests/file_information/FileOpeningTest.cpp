@@ -275,6 +275,33 @@ TEST_F(OpeningTest, AFileCutInsideItsHeaderIsRefusedBeforeTheWindowHearsOfIt)
     }
 }
 
+// Z-RLE data that inflate past five bytes a declared pulse, or far short of a count of two
+// billion: the count is refused before the window hears of the file.
+TEST_F(OpeningTest, ZRLEDataThatDoNotFitTheDeclaredCountAreRefusedBeforeTheWindowHearsOfThem)
+{
+    const struct {
+        const char* name;
+        std::uint32_t declared;
+        const char* text;
+    } cases[] = {
+        {"past five bytes a declared pulse", 2, "Incorrect number of pulses by 2998"},
+        {"two billion declared", 2000000000, "Incorrect number of pulses by -1999997000"},
+    };
+    const Pulses pulses(3000, 70000);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(WriteAndOpen("first.csw", CSW2File({10, 20}).Build()), "");
+        FakeProgram_ns::Reset();
+        CSWFile file = CSW2File(pulses, cswZRLE);
+        file.declaredPulses = c.declared;
+        EXPECT_EQ(WriteAndOpen("declared.csw", file.Build()), c.text);
+        EXPECT_TRUE(Program().fileInfos.empty());
+        EXPECT_TRUE(Program().calls.empty());
+        EXPECT_TRUE(Program().bars.empty());
+        ExpectEmptyStore();
+    }
+}
+
 // A name that does not convert to a path is a file that cannot be opened; no name at all has a
 // message of its own.
 TEST_F(OpeningTest, NamesThatCannotBeFilePaths)

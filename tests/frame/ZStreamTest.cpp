@@ -28,12 +28,11 @@ private:
     void CountEndOfFile() { ++endOfFileCalls; }
 };
 
-// Starts the stream at the file's current position and takes every byte it delivers.
-Bytes InflateAll(ZStream& zStream, InputFile& file, std::size_t limit)
+// Takes every byte the stream delivers after a start that answered exhausted.
+Bytes TakeAll(ZStream& zStream, InputFile& file, bool exhausted, std::size_t limit)
 {
     Bytes bytes;
-    zStream.Initialise();
-    if (zStream.Inflate(file)) {
+    if (exhausted) {
         return bytes;
     }
     do {
@@ -44,6 +43,13 @@ Bytes InflateAll(ZStream& zStream, InputFile& file, std::size_t limit)
         }
     } while (!zStream.NextByte(file));
     return bytes;
+}
+
+// Starts the stream at the file's current position and takes every byte it delivers.
+Bytes InflateAll(ZStream& zStream, InputFile& file, std::size_t limit, std::size_t keepLimit = 0)
+{
+    zStream.Initialise(keepLimit);
+    return TakeAll(zStream, file, zStream.Inflate(file), limit);
 }
 
 Bytes Compress(const Bytes& data, int level)
@@ -267,6 +273,58 @@ TEST_F(ZStreamTest, StartingAgainGivesTheSameBytes)
     input.ClearStreamState();
     input.SeekToStart();
     EXPECT_EQ(InflateAll(zStream, input, data.size()), data);
+}
+
+// Kept bytes are the first ones inflated, up to the limit; past it the stream goes on inflating
+// all the same. Replaying hands out the kept bytes up to the end given, as often as asked, and
+// never touches the file.
+TEST_F(ZStreamTest, KeptBytesAreHandedOutAgainWithoutInflating)
+{
+    const Bytes data = RleLikeData(3 * ZStream::blockSize + 100, 13);
+    InputFile input(directory.WriteFile("data.z", Compress(data, 6)));
+    struct Case {
+        const char* name;
+        std::size_t keepLimit;
+        std::uint64_t end;
+        std::size_t replayed;
+    };
+    const Case cases[] = {
+        {"all kept", data.size(), data.size(), data.size()},
+        {"all kept, replayed to a block border", data.size(), ZStream::blockSize, ZStream::blockSize},
+        {"kept up to a limit inside a block", 5000, data.size(), 5000},
+        {"kept up to a limit, replayed to a shorter end", 5000, 77, 77},
+        {"none kept", 0, data.size(), 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        input.ClearStreamState();
+        input.SeekToStart();
+        ZStream zStream;
+        EXPECT_FALSE(zStream.CanReplay());
+        EXPECT_EQ(InflateAll(zStream, input, data.size(), c.keepLimit), data);
+        EXPECT_EQ(zStream.Position(), data.size());
+        zStream.KeepForReplay(c.end);
+        ASSERT_TRUE(zStream.CanReplay());
+
+        const Bytes expected(data.begin(), data.begin() + static_cast<std::ptrdiff_t>(c.replayed));
+        input.GetStream().setstate(std::ios_base::badbit); // a read would fail
+        for (int pass = 0; pass < 2; ++pass) {
+            zStream.Clear();
+            EXPECT_EQ(TakeAll(zStream, input, zStream.Replay(), data.size()), expected);
+            EXPECT_EQ(zStream.Position(), c.replayed);
+        }
+        // Runs of bytes come from the same kept bytes.
+        if (c.replayed > 0) {
+            zStream.Replay();
+            EXPECT_EQ(zStream.AvailableCount(), c.replayed);
+            EXPECT_TRUE(std::equal(expected.begin(), expected.end(), zStream.AvailableBytes()));
+            EXPECT_TRUE(zStream.SkipBytes(c.replayed, input));
+        }
+
+        zStream.DropKeptBytes();
+        EXPECT_FALSE(zStream.CanReplay());
+        EXPECT_TRUE(zStream.Inflate(input));
+    }
 }
 
 } // namespace

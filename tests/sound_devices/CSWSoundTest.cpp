@@ -211,6 +211,57 @@ TEST_F(CSWReader, CutOffZRLEDataReportsTheShortfallOfAllItsInflatableBytes)
     }
 }
 
+// Z-RLE data are kept as they inflate up to five bytes a declared pulse, the most the declared
+// pulses can take. Pulses past that are refused with the count's difference, as RLE data are; an
+// escaped 0 that ends the pulses may lie past it, or across it, with bytes after it that are
+// never read.
+TEST_F(CSWReader, DataAroundFiveBytesADeclaredPulse)
+{
+    const Pulses longPulses{256, 70000, 1000000000};
+    const Bytes escapedZero{0x00, 0x00, 0x00, 0x00, 0x00};
+    const auto join = [](Bytes first, const Bytes& second) {
+        first.insert(first.end(), second.begin(), second.end());
+        return first;
+    };
+    struct Case {
+        const char* name;
+        Bytes rle;
+        std::uint32_t declared;
+        std::string message;
+        Pulses pulses;
+    };
+    const Case cases[] = {
+        {"exactly five bytes a pulse", RLEData(longPulses), 3, "", longPulses},
+        {"one byte past", join(RLEData(longPulses), {9}), 3, "Incorrect number of pulses by 1", {}},
+        {"a long pulse past", join(RLEData(longPulses), RLEData({300})), 3, "Incorrect number of pulses by 1", {}},
+        {"far past", join(RLEData(longPulses), Bytes(5000, 9)), 3, "Incorrect number of pulses by 5000", {}},
+        {"past, cut inside an escape", join(RLEData(longPulses), {0x00, 0x01}), 3, "Unexpected end of file", {}},
+        {"an escaped 0 past it", join(join(RLEData(longPulses), escapedZero), {0x00, 0x12}), 3, "", longPulses},
+        {"an escaped 0 across it", join(RLEData({7, 264}), escapedZero), 2, "", {7, 264}},
+        {"none declared, an escaped 0 first", join(escapedZero, {1, 2, 3}), 0, "", {}},
+    };
+    for (const auto& c : cases) {
+        for (const auto compression : {cswRLE, cswZRLE}) {
+            SCOPED_TRACE(testing::Message() << c.name << ", compression " << static_cast<int>(compression));
+            CSWFile file = CSW2File({}, compression);
+            file.rleData = c.rle;
+            file.declaredPulses = c.declared;
+            CSWSound reader;
+            ASSERT_EQ(OpenMessage(reader, Write(file)), c.message);
+            if (!c.message.empty()) {
+                continue;
+            }
+            EXPECT_EQ(reader.GetNumberOfSamples(), Sum(c.pulses));
+            for (int pass = 0; pass < 2; ++pass) {
+                reader.ResetReading();
+                reader.RewindToData();
+                EXPECT_EQ(ReadAll(reader), c.pulses);
+                EXPECT_TRUE(reader.IsAtEnd());
+            }
+        }
+    }
+}
+
 TEST_F(CSWReader, EscapedPulsesAndTheEndOfTheData)
 {
     struct Case {
@@ -455,6 +506,17 @@ TEST_F(CSWReader, RefusedFiles)
             [](CSWFile& f) {
                 f.compression = cswZRLE;
                 f.pulseData = Bytes{0x12, 0x34, 0x56, 0x78};
+            },
+            "Decompressing Z Stream error"},
+        // One block of fixed codes: eleven bytes, a pulse above the limit first, then a match
+        // that reaches back past them. The first inflate call meets the damage before any pulse
+        // is read, however few bytes the declared pulses take.
+        {"Z-RLE damaged inside the first block",
+            [](CSWFile& f) {
+                f.compression = cswZRLE;
+                f.declaredPulses = 2;
+                f.pulseData = Bytes{0x78, 0x01, 0x63, 0x60, 0x3C, 0x35, 0xCB, 0x9A, 0x91,
+                                    0x89, 0x99, 0x85, 0x95, 0x0D, 0x78, 0x01, 0x00, 0x00};
             },
             "Decompressing Z Stream error"},
     };

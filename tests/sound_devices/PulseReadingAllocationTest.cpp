@@ -3,6 +3,7 @@
 #include "frame/ZStream.h"
 #include "sound_devices/CSWSound.h"
 #include "sound_devices/TAPSound.h"
+#include "ReaderChecks.h"
 #include "support/CountedAllocations.h"
 #include "support/PulseFileBuilders.h"
 #include "support/TemporaryDirectory.h"
@@ -74,6 +75,8 @@ TEST(PulseReadingAllocations, DoNotGrowWithThePulses)
         const char* name;
         std::function<Bytes(std::size_t)> file;
         std::function<std::unique_ptr<PulsesInputInterface>()> reader;
+        // Allocations that ten times the pulses may add to the opening.
+        std::size_t openingGrowth = 0;
     };
     const auto csw = [] {
         auto reader = std::make_unique<SoundDevicesConcrete_ns::CSWSound>();
@@ -86,7 +89,8 @@ TEST(PulseReadingAllocations, DoNotGrowWithThePulses)
     const Case cases[] = {
         {"CSW 1.01", [](std::size_t n) { return CSW101File(MixedPulses(n)).Build(); }, csw},
         {"CSW 2 RLE", [](std::size_t n) { return CSW2File(MixedPulses(n), cswRLE).Build(); }, csw},
-        {"CSW 2 Z-RLE", [](std::size_t n) { return CSW2File(MixedPulses(n), cswZRLE).Build(); }, csw},
+        // The inflated bytes are kept in a buffer that doubles as it fills.
+        {"CSW 2 Z-RLE", [](std::size_t n) { return CSW2File(MixedPulses(n), cswZRLE).Build(); }, csw, 4},
         {"TAP 1", [](std::size_t n) { return TAPFileOf(1, TAPPulses(n)).Build(); }, tap},
         {"TAP 2", [](std::size_t n) { return TAPFileOf(2, TAPPulses(n)).Build(); }, tap},
     };
@@ -103,8 +107,39 @@ TEST(PulseReadingAllocations, DoNotGrowWithThePulses)
         const Counts many = OpenAndRead(*reader, large);
         EXPECT_LT(few.pulses, many.pulses);
         EXPECT_EQ(few.reading, many.reading);
-        EXPECT_EQ(few.opening, many.opening);
+        EXPECT_LE(few.opening, many.opening);
+        EXPECT_LE(many.opening, few.opening + c.openingGrowth);
         EXPECT_EQ(many.reading, 0u);
+    }
+}
+
+// The inflated bytes of a Z-RLE file are kept only as far as the data go, whatever the count its
+// header declares; data that inflate past five bytes a declared pulse are not kept beyond that.
+TEST(PulseReadingAllocations, InflatedBytesAreHeldAsFarAsTheDataGoAndTheDeclaredPulsesAllow)
+{
+    TemporaryDirectory directory;
+    constexpr std::size_t oneMegabyte = 1 << 20;
+    struct Case {
+        const char* name;
+        std::uint32_t declared;
+        Pulses pulses;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"two billion declared, three in the file", 2000000000, {300, 5, 70000}, "Incorrect number of pulses by -1999999997"},
+        {"ten declared, four million one-byte pulses", 10, Pulses(4000000, 7), "Incorrect number of pulses by 3999990"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CSWFile file = CSW2File(c.pulses, cswZRLE);
+        file.declaredPulses = c.declared;
+        const auto path = directory.WriteFile("declared.csw", file.Build());
+        SoundDevicesConcrete_ns::CSWSound reader;
+        TestSupport_ns::StartCountingAllocations();
+        const std::string message = OpenMessage(reader, path);
+        TestSupport_ns::StopCountingAllocations();
+        EXPECT_EQ(message, c.message);
+        EXPECT_LT(TestSupport_ns::PeakAllocatedBytes(), oneMegabyte);
     }
 }
 

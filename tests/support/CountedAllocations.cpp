@@ -1,5 +1,10 @@
 #include "support/CountedAllocations.h"
 
+#include <malloc.h>
+
+#include <algorithm>
+#include <cstdint>
+
 extern "C" {
 void* __libc_malloc(std::size_t size);
 void* __libc_calloc(std::size_t count, std::size_t size);
@@ -10,11 +15,28 @@ void __libc_free(void* pointer);
 namespace {
 bool counting = false;
 std::size_t allocations = 0;
+std::int64_t heldBytes = 0;
+std::int64_t peakBytes = 0;
 
 void Count()
 {
     if (counting) {
         ++allocations;
+    }
+}
+
+void Held(void* pointer)
+{
+    if (counting && pointer != nullptr) {
+        heldBytes += static_cast<std::int64_t>(malloc_usable_size(pointer));
+        peakBytes = std::max(peakBytes, heldBytes);
+    }
+}
+
+void GivenBack(void* pointer)
+{
+    if (counting && pointer != nullptr) {
+        heldBytes -= static_cast<std::int64_t>(malloc_usable_size(pointer));
     }
 }
 } // namespace
@@ -24,6 +46,8 @@ namespace TestSupport_ns {
 void StartCountingAllocations()
 {
     allocations = 0;
+    heldBytes = 0;
+    peakBytes = 0;
     counting = true;
 }
 
@@ -33,29 +57,48 @@ std::size_t StopCountingAllocations()
     return allocations;
 }
 
+std::size_t PeakAllocatedBytes()
+{
+    return static_cast<std::size_t>(peakBytes);
+}
+
 } // namespace TestSupport_ns
 
 extern "C" {
 void* malloc(std::size_t size)
 {
     Count();
-    return __libc_malloc(size);
+    void* pointer = __libc_malloc(size);
+    Held(pointer);
+    return pointer;
 }
 
 void* calloc(std::size_t count, std::size_t size)
 {
     Count();
-    return __libc_calloc(count, size);
+    void* pointer = __libc_calloc(count, size);
+    Held(pointer);
+    return pointer;
 }
 
+// A block that moves counts as held twice at that moment, as if it were copied.
 void* realloc(void* pointer, std::size_t size)
 {
     Count();
-    return __libc_realloc(pointer, size);
+    const std::int64_t oldSize =
+        counting && pointer != nullptr ? static_cast<std::int64_t>(malloc_usable_size(pointer)) : 0;
+    void* moved = __libc_realloc(pointer, size);
+    if (counting && (moved != nullptr || size == 0)) {
+        const std::int64_t newSize = moved != nullptr ? static_cast<std::int64_t>(malloc_usable_size(moved)) : 0;
+        peakBytes = std::max(peakBytes, heldBytes + newSize - (moved == pointer ? oldSize : 0));
+        heldBytes += newSize - oldSize;
+    }
+    return moved;
 }
 
 void free(void* pointer)
 {
+    GivenBack(pointer);
     __libc_free(pointer);
 }
 }

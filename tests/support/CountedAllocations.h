@@ -1,5 +1,6 @@
 // Counts the C allocator's allocations (operator new and zlib use it as well) while counting is
-// on. CountedAllocations.cpp replaces malloc: link it only into an executable of its own.
+// on, and the most bytes held at once. CountedAllocations.cpp replaces malloc: link it only into
+// an executable of its own.
 #pragma once
 
 #include <cstddef>
@@ -9,5 +10,8 @@ namespace TestSupport_ns {
 void StartCountingAllocations();
 // The allocations since counting started.
 std::size_t StopCountingAllocations();
+// The most bytes held at once during the last counting, beyond those held when it started
+// (blocks freed then that were allocated before it count as given back).
+std::size_t PeakAllocatedBytes();
 
 } // namespace TestSupport_ns

@@ -1,0 +1,62 @@
+#include "frame/BoundedByteBuffer.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <new>
+
+namespace StreamConvenience_ns {
+
+namespace {
+constexpr std::size_t firstCapacity = 64 * 1024;
+} // namespace
+
+BoundedByteBuffer::~BoundedByteBuffer()
+{
+    std::free(bytes);
+}
+
+void BoundedByteBuffer::Reset(std::size_t newLimit)
+{
+    size = 0;
+    limit = newLimit;
+}
+
+void BoundedByteBuffer::Release()
+{
+    std::free(bytes);
+    bytes = nullptr;
+    size = 0;
+    capacity = 0;
+}
+
+std::size_t BoundedByteBuffer::MakeRoom(std::size_t wanted)
+{
+    const std::size_t allowed = std::min(wanted, limit - size);
+    if (capacity - size < allowed) {
+        const std::size_t doubled = capacity > limit / 2 ? limit : 2 * capacity;
+        Reallocate(std::min(limit, std::max({doubled, firstCapacity, size + allowed})));
+    }
+    return allowed;
+}
+
+void BoundedByteBuffer::ShrinkTo(std::size_t newSize)
+{
+    size = std::min(size, newSize);
+    if (size == 0) {
+        Release();
+    } else if (size < capacity) {
+        Reallocate(size);
+    }
+}
+
+void BoundedByteBuffer::Reallocate(std::size_t newCapacity)
+{
+    void* moved = std::realloc(bytes, newCapacity);
+    if (moved == nullptr) {
+        throw std::bad_alloc();
+    }
+    bytes = static_cast<std::uint8_t*>(moved);
+    capacity = newCapacity;
+}
+
+} // namespace StreamConvenience_ns

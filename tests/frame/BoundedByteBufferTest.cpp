@@ -1,0 +1,71 @@
+#include "frame/BoundedByteBuffer.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+using StreamConvenience_ns::BoundedByteBuffer;
+
+// Appends count bytes numbered on from the buffer's size, in as much room as it makes; the
+// bytes appended.
+std::size_t AppendNumbered(BoundedByteBuffer& buffer, std::size_t count)
+{
+    const std::size_t room = buffer.MakeRoom(count);
+    for (std::size_t index = 0; index < room; ++index) {
+        buffer.End()[index] = static_cast<std::uint8_t>((buffer.Size() + index) % 251);
+    }
+    buffer.Append(room);
+    return room;
+}
+
+void ExpectNumbered(const BoundedByteBuffer& buffer, std::size_t size)
+{
+    ASSERT_EQ(buffer.Size(), size);
+    for (std::size_t index = 0; index < size; ++index) {
+        ASSERT_EQ(buffer.Data()[index], index % 251) << index;
+    }
+}
+
+// The bytes survive every growth; the room made stops at the limit.
+TEST(BoundedByteBuffer, GrowsUpToItsLimitKeepingItsBytes)
+{
+    constexpr std::size_t limit = 300000;
+    BoundedByteBuffer buffer;
+    buffer.Reset(limit);
+    EXPECT_EQ(buffer.Size(), 0u);
+    std::size_t appended = 0;
+    while (appended + 7000 <= limit) {
+        ASSERT_EQ(AppendNumbered(buffer, 7000), 7000u);
+        appended += 7000;
+    }
+    EXPECT_EQ(AppendNumbered(buffer, 7000), limit - appended);
+    EXPECT_EQ(buffer.MakeRoom(1), 0u);
+    ExpectNumbered(buffer, limit);
+
+    buffer.ShrinkTo(100001);
+    ExpectNumbered(buffer, 100001);
+    buffer.ShrinkTo(200000); // no larger than it is
+    ExpectNumbered(buffer, 100001);
+    EXPECT_EQ(AppendNumbered(buffer, 10), 10u);
+    ExpectNumbered(buffer, 100011);
+
+    buffer.Reset(0);
+    EXPECT_EQ(buffer.Size(), 0u);
+    EXPECT_EQ(buffer.MakeRoom(1), 0u);
+
+    // Emptied with its room kept, or given back: the bytes start again from the first.
+    for (const bool release : {false, true}) {
+        if (release) {
+            buffer.Release();
+        }
+        buffer.Reset(limit);
+        EXPECT_EQ(AppendNumbered(buffer, 5000), 5000u);
+        ExpectNumbered(buffer, 5000);
+    }
+}
+
+} // namespace

@@ -1,5 +1,10 @@
 #include "BenchProgram.h"
 
+#include "platform/DynamicLinking.h"
+
+#include <cstdio>
+#include <string>
+
 namespace BenchProgram_ns {
 
 namespace {
@@ -7,9 +12,21 @@ constexpr TColor newBarColour = 0x00FFFF;
 Chart chart;
 } // namespace
 
+// The summary line that gives the pulse count.
+constexpr int pulsesLine = 4;
+
 Chart& PulseChart()
 {
     return chart;
+}
+
+bool BindCallbacks()
+{
+    const std::string bound = SetExeHandle(Platform_ns::OwnModule());
+    if (!bound.empty()) {
+        std::fprintf(stderr, "%s\n", bound.c_str());
+    }
+    return bound.empty();
 }
 
 } // namespace BenchProgram_ns
@@ -50,7 +67,15 @@ void SetColourSequenceToPoints(std::uint32_t startPoint, const ColourAndLength* 
 
 void EnterValueOnMeanValuesChart(std::int32_t, std::uint32_t) {}
 
-void SetNewFileInfo(FileInfoLines&, bool) {}
+void SetNewFileInfo(FileInfoLines& lines, bool)
+{
+    std::size_t pulses = 0;
+    for (const char16_t* digit = lines[BenchProgram_ns::pulsesLine]; *digit >= u'0' && *digit <= u'9'; ++digit) {
+        pulses = pulses * 10 + static_cast<std::size_t>(*digit - u'0');
+    }
+    PulseChart().values.reserve(pulses);
+    PulseChart().colours.reserve(pulses);
+}
 
 void EnterValueInChart(std::int32_t pulseLength)
 {

@@ -1,5 +1,5 @@
 // The program's side of the benchmark: its callbacks keep each bar's value and colour, as the
-// pulse chart does, and do nothing else.
+// pulse chart does (taking room for the bars from the summary's pulse count), and do nothing else.
 #pragma once
 
 #include "velmarra/exports.h"
@@ -15,5 +15,9 @@ struct Chart {
 };
 
 Chart& PulseChart();
+
+// Hands the library this program's callbacks; false, with the library's message on standard
+// error, when it refuses them.
+bool BindCallbacks();
 
 } // namespace BenchProgram_ns

@@ -8,8 +8,8 @@
 //   conversion_benchmark --remove FILE N   converts it N times with phase-shift removal
 //   conversion_benchmark --plain FILE N    converts it N times without
 // The CSW file is written beside the recording, under its name ending in "csw".
+#include "BenchProgram.h"
 #include "output_files/CSWFileCreation.h"
-#include "platform/DynamicLinking.h"
 #include "sound_devices/WAVSound.h"
 #include "velmarra/exports.h"
 
@@ -156,9 +156,7 @@ int RunProcessMode(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
-    const std::string bound = SetExeHandle(Platform_ns::OwnModule());
-    if (!bound.empty()) {
-        std::fprintf(stderr, "%s\n", bound.c_str());
+    if (!BenchProgram_ns::BindCallbacks()) {
         return 1;
     }
     try {

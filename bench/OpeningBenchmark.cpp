@@ -11,7 +11,6 @@
 //   opening_benchmark --floor FILE N   takes the floor's pass over it N times
 #include "BenchProgram.h"
 #include "PulsePattern.h"
-#include "platform/DynamicLinking.h"
 #include "support/CountedAllocations.h"
 #include "velmarra/exports.h"
 
@@ -314,9 +313,7 @@ int RunProcessMode(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
-    const std::string bound = SetExeHandle(Platform_ns::OwnModule());
-    if (!bound.empty()) {
-        std::fprintf(stderr, "%s\n", bound.c_str());
+    if (!BenchProgram_ns::BindCallbacks()) {
         return 1;
     }
     if (const int processStatus = RunProcessMode(argc, argv); processStatus >= 0) {
@@ -352,12 +349,12 @@ int main(int argc, char** argv)
             }
         }
 
-        // One opening of each of two files, with the chart's vectors growing from empty, and
-        // again with them keeping their room. The names have the same length, so that they
-        // cost the same.
+        // One opening of each of two files, with a chart that has no room yet and takes it from
+        // the summary's pulse count, and again with it keeping its room. The names have the same
+        // length, so that they cost the same.
         const PulseFile small = MakeFile(smallPulses, "small.csw");
         std::printf("\none opening          allocations              milliseconds\n");
-        std::printf("                  from empty  keeping room  from empty  keeping room\n");
+        std::printf("                    no room  keeping room     no room  keeping room\n");
         for (const PulseFile* file : {&small, &large}) {
             const OpeningCost fromEmpty = OpenFile(*file, false);
             const OpeningCost keepingRoom = OpenFile(*file, true);

@@ -93,7 +93,31 @@ void PagedBarChart::SetAutomaticVerticalMaximum()
 void PagedBarChart::ReserveBars(std::uint32_t count)
 {
     values.reserve(count);
-    colours.reserve(count);
+}
+
+void PagedBarChart::GiveEachBarItsColour()
+{
+    colours.reserve(values.capacity());
+    colours.assign(values.size(), sharedColour);
+}
+
+void PagedBarChart::AppendColour(TColor colour)
+{
+    if (colours.empty()) {
+        GiveEachBarItsColour();
+    }
+    colours.push_back(colour);
+}
+
+void PagedBarChart::SetBarColour(std::uint32_t bar, TColor colour)
+{
+    if (colours.empty()) {
+        if (colour == sharedColour) {
+            return;
+        }
+        GiveEachBarItsColour();
+    }
+    colours[bar] = colour;
 }
 
 void PagedBarChart::AppendBar(std::int32_t x, std::int32_t value, TColor colour)
@@ -337,7 +361,7 @@ void PagedBarChart::paintEvent(QPaintEvent*)
     // The bars first, then their marks, so that no bar covers a neighbour's mark.
     for (int slot = 0; slot < bars; ++slot) {
         const std::uint32_t bar = first + static_cast<std::uint32_t>(slot);
-        DrawBar(painter, BarRectangle(slot, values[bar]), colours[bar]);
+        DrawBar(painter, BarRectangle(slot, values[bar]), BarColour(bar));
     }
     painter.setPen(Qt::black);
     const int markWidth = static_cast<int>(static_cast<double>(plot.width()) / pointsPerPage) + 20;

@@ -45,12 +45,16 @@ public:
     // Takes room for that many bars at once, so that appending them moves nothing. The room is
     // never given back: clearing keeps it for the next bars, and a smaller count keeps it as it is.
     void ReserveBars(std::uint32_t count);
-    std::size_t BarRoom() const { return std::min(values.capacity(), colours.capacity()); }
+    std::size_t BarRoom() const { return values.capacity(); }
 
     void AppendBar(std::int32_t value, TColor colour)
     {
+        if (colours.empty() && (values.empty() || colour == sharedColour)) {
+            sharedColour = colour;
+        } else {
+            AppendColour(colour);
+        }
         values.push_back(value);
-        colours.push_back(colour);
     }
     void AppendBar(std::int32_t x, std::int32_t value, TColor colour);
     // Removes every bar, keeping their room, and goes back to page 1 without signalling a page
@@ -61,8 +65,8 @@ public:
     std::int32_t Value(std::uint32_t bar) const { return values[bar]; }
     // A histogram bar's own x value; for a chart without them, the bar's number.
     std::int64_t XValue(std::uint32_t bar) const;
-    TColor BarColour(std::uint32_t bar) const { return colours[bar]; }
-    void SetBarColour(std::uint32_t bar, TColor colour) { colours[bar] = colour; }
+    TColor BarColour(std::uint32_t bar) const { return colours.empty() ? sharedColour : colours[bar]; }
+    void SetBarColour(std::uint32_t bar, TColor colour);
 
     // The page on which a bar is shown.
     static int PageOfBar(std::uint32_t bar) { return static_cast<int>(bar / pointsPerPage + 1); }
@@ -114,8 +118,14 @@ private:
     QString LabelText(std::uint32_t bar) const;
     int BarsOnPage() const;
 
+    // A colour a bar once the bars differ in colour; till then empty, and every bar has the
+    // shared colour (a newly loaded file takes no room for its colours).
+    void AppendColour(TColor colour);
+    void GiveEachBarItsColour();
+
     std::vector<std::int32_t> values;
     std::vector<TColor> colours;
+    TColor sharedColour = 0;
     std::vector<std::int32_t> xValues;
     int page = 1;
     int barWidth = 9;

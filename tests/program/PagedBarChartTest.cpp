@@ -106,6 +106,30 @@ TEST(PagedBarChart, KeepsTheRoomItTookForItsBars)
     EXPECT_EQ(chart.BarColour(0), blue);
 }
 
+TEST(PagedBarChart, BarsOfOneColourTakeTheirOwnColoursWhenOneChanges)
+{
+    PagedBarChart chart;
+    for (int bar = 0; bar < 100; ++bar) {
+        chart.AppendBar(bar, yellow);
+    }
+    chart.SetBarColour(7, yellow);
+    chart.SetBarColour(50, blue);
+    chart.AppendBar(100, yellow);
+    chart.AppendBar(101, blue);
+    for (std::uint32_t bar = 0; bar < 102; ++bar) {
+        EXPECT_EQ(chart.BarColour(bar), bar == 50 || bar == 101 ? blue : yellow) << bar;
+        EXPECT_EQ(chart.Value(bar), static_cast<std::int32_t>(bar)) << bar;
+    }
+    // After clearing, the next bars' one colour is their own.
+    chart.Clear();
+    chart.AppendBar(1, blue);
+    chart.AppendBar(2, blue);
+    chart.AppendBar(3, yellow);
+    EXPECT_EQ(chart.BarColour(0), blue);
+    EXPECT_EQ(chart.BarColour(1), blue);
+    EXPECT_EQ(chart.BarColour(2), yellow);
+}
+
 TEST(PagedBarChart, BarsBeyondItsRoomGrowIt)
 {
     PagedBarChart chart;

@@ -274,6 +274,10 @@ protected:
     void moveEvent(QMoveEvent* event) override;
 
 private:
+    // The pulse chart's vertical maximum for a CSW file, which it starts with, and for a TAP file.
+    static constexpr double cswVerticalMaximum = 100;
+    static constexpr double tapVerticalMaximum = 1000;
+
     // Event handlers; each runs inside the guard.
     void openCSWOrTAPFileButtonClick();
     void openWAVFilesButtonClick();

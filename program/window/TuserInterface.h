@@ -278,47 +278,11 @@ private:
     static constexpr double cswVerticalMaximum = 100;
     static constexpr double tapVerticalMaximum = 1000;
 
-    // Event handlers; each runs inside the guard.
-    void openCSWOrTAPFileButtonClick();
-    void openWAVFilesButtonClick();
-    void findPulseButtonClick();
-    void findGapButtonClick();
-    void mean1WavesButtonClick();
-    void mean2WavesButtonClick();
-    void mean3WavesButtonClick();
-    void sequenceOfPulsesColourButtonClick();
-    void twoWaveData7To0CoupleButtonClick();
-    void twoWaveData0To7CoupleButtonClick();
-    void zX81ColourButtonClick();
-    void commodoreColourButtonClick();
-    void dragonColourButtonClick();
-    void carrierToneColourButtonClick();
-    void gapColourButtonClick();
-    void syncColourButtonClick();
-    void endMarkColourButtonClick();
-    void specialColourButtonClick();
-    void atom300ColourButtonClick();
-    void atom1200ColourButtonClick();
-    void bBC1200ColourButtonClick();
-    void bBC300ColourButtonClick();
-    void mSXColourButtonClick();
-    void savePointColoursButtonClick();
-    void loadPointColoursButtonClick();
-    void tZXOpenBitBtnClick();
-    void tZXCloseFileBitBtnClick();
-    void tZXStopTheTapeButtonClick();
-    void tZXStop48KButtonClick();
-    void tZXAppendAHighSignalLevelButtonClick();
-    void tZXAppendALowSignalLevelButtonClick();
-    void tZXGapButtonClick();
-    void tZXPureDataButtonClick();
-    void tZXBlock11ButtonClick();
-    void tZXSequenceOfPulsesButtonClick();
-    void tZXPureToneButtonClick();
-    void tZXTextDescriptionButtonClick();
+    // Event handlers; each runs inside the guard. The buttons whose click only runs a command are
+    // connected from a table of button and accessor instead.
     void timeMaskEditChange();
     void goToTimeButtonClick();
-
+    void pulsesChartPageChange();
     void firstEditChange();
     void lastEditChange();
     void pointMaskEditChange();
@@ -330,7 +294,6 @@ private:
     void back1000Click();
     void forward10000Click();
     void back10000Click();
-    void pulsesChartPageChange();
     void pulsesChartClickSeries(std::uint32_t bar, Qt::MouseButton button);
     void storeBookmarkButtonClick();
     void returnToBookmarkButtonClick();
@@ -358,7 +321,8 @@ private:
     // Connects a control's signal to a handler that runs inside the guard.
     template <typename Sender, typename Signal, typename... Arguments>
     void Connect(Sender* sender, Signal signal, void (TuserInterface::*handler)(Arguments...));
-    void RunGuarded(const std::function<void()>& handler);
+    // Runs an event handler; an error that leaves it is shown by ApplicationException.
+    void RunShowingErrors(const std::function<void()>& handler);
 
     void CheckPointEdit(QLineEdit* edit, const char* message);
     void ShowInputFileText(const QString& text);

@@ -17,7 +17,7 @@ QString CSWOrTAPFileOpenCommand::ChooseInputFile()
 void CSWOrTAPFileOpenCommand::Execute()
 {
     userInterface->setEnabled(false);
-    RunGuarded([this] {
+    RunConvertingStandardErrors([this] {
         const QString path = ChooseInputFile();
         if (path.isEmpty()) {
             return;

@@ -6,10 +6,8 @@ namespace Commands_ns {
 
 void ColourPulsesForAComputerCommand::Execute()
 {
-    userInterface->setEnabled(false);
     // What was decoded before a failure stays coloured.
-    RunGuarded([this] { RaiseIfFailed(function(userInterface->GetSelectedRange())); });
-    userInterface->setEnabled(true);
+    ExecuteLibraryCall([this] { return function(userInterface->GetSelectedRange()); });
 }
 
 } // namespace Commands_ns

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <exception>
+#include <functional>
 #include <string>
 
 namespace CommandPattern_ns {
@@ -20,7 +21,7 @@ protected:
     // Runs the guarded part of a command: an error of the standard library's family leaves it
     // as the program's own error with the same text.
     template <typename Block>
-    static void RunGuarded(Block&& block)
+    static void RunConvertingStandardErrors(Block&& block)
     {
         try {
             block();
@@ -30,6 +31,12 @@ protected:
             throw Exception(error.what());
         }
     }
+
+    // The body of a command whose library call answers a result text: the main window disabled,
+    // the call made inside the guard and a failure raised with the library's text; after a
+    // success, showResult (when given) and the window enabled again.
+    static void ExecuteLibraryCall(const std::function<const char*()>& call,
+                                   const std::function<void()>& showResult = {});
 
     // The UTF-16 text that the library takes; valid while the string lives.
     static const char16_t* WideText(const QString& text) { return reinterpret_cast<const char16_t*>(text.utf16()); }

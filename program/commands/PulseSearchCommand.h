@@ -28,13 +28,9 @@ protected:
     template <typename Search>
     static void SearchFromNextPage(Search&& search)
     {
-        userInterface->setEnabled(false);
         std::uint32_t found = 0;
-        RunGuarded([&] {
-            RaiseIfFailed(search(StartAfterPage(userInterface->GetFirstPointOfPage()), found));
-        });
-        userInterface->ShowPulsesPageOfPoint(found);
-        userInterface->setEnabled(true);
+        ExecuteLibraryCall([&] { return search(StartAfterPage(userInterface->GetFirstPointOfPage()), found); },
+                           [&] { userInterface->ShowPulsesPageOfPoint(found); });
     }
 };
 

@@ -1,14 +1,10 @@
 #include "program/commands/PulsesFileCommand.h"
 
-#include "program/window/TuserInterface.h"
-
 namespace Commands_ns {
 
 void PulsesFileCommand::Execute()
 {
-    userInterface->setEnabled(false);
-    RunGuarded([this] { RaiseIfFailed(function()); });
-    userInterface->setEnabled(true);
+    ExecuteLibraryCall([this] { return function(); });
 }
 
 } // namespace Commands_ns

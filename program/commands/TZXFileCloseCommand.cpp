@@ -8,12 +8,7 @@ namespace Commands_ns {
 
 void TZXFileCloseCommand::Execute()
 {
-    userInterface->setEnabled(false);
-    RunGuarded([this] {
-        RaiseIfFailed(function());
-    });
-    userInterface->ShowTZXFileClosed();
-    userInterface->setEnabled(true);
+    ExecuteLibraryCall([this] { return function(); }, [] { userInterface->ShowTZXFileClosed(); });
     userInterface->tZXOpenBitBtn->setFocus();
 }
 

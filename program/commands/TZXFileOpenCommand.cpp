@@ -18,7 +18,7 @@ void TZXFileOpenCommand::Execute()
 {
     userInterface->setEnabled(false);
     bool opened = false;
-    RunGuarded([&] {
+    RunConvertingStandardErrors([&] {
         const std::string path = ChooseTZXFile();
         if (path.empty()) {
             return;

@@ -1,16 +1,10 @@
 #include "program/commands/TZXFileWriteSimpleBlockCommand.h"
 
-#include "program/window/TuserInterface.h"
-
 namespace Commands_ns {
 
 void TZXFileWriteSimpleBlockCommand::Execute()
 {
-    userInterface->setEnabled(false);
-    RunGuarded([this] {
-        RaiseIfFailed(function());
-    });
-    userInterface->setEnabled(true);
+    ExecuteLibraryCall([this] { return function(); });
 }
 
 } // namespace Commands_ns

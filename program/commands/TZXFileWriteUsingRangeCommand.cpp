@@ -6,11 +6,7 @@ namespace Commands_ns {
 
 void TZXFileWriteUsingRangeCommand::Execute()
 {
-    userInterface->setEnabled(false);
-    RunGuarded([this] {
-        RaiseIfFailed(function(userInterface->GetSelectedRange()));
-    });
-    userInterface->setEnabled(true);
+    ExecuteLibraryCall([this] { return function(userInterface->GetSelectedRange()); });
 }
 
 } // namespace Commands_ns

@@ -1,5 +1,6 @@
 #include "program/commands/CSWOrTAPFileOpenCommand.h"
 
+#include "program/commands/OpenAndShowFile.h"
 #include "program/dialogs/UserInteraction.h"
 #include "program/window/TuserInterface.h"
 

@@ -1,24 +1,18 @@
-// The file-kind test and the shared steps of the pulse-file opening commands.
+// The file-kind test of the pulse-file opening commands.
 #pragma once
-
-#include "program/commands/WCharArrayNonMemRetExMessageCommand.h"
 
 #include <QString>
 
 namespace Commands_ns {
 
 class ExtentionsMixIn {
-protected:
-    ~ExtentionsMixIn() = default;
-
+public:
     // The last three characters of a path; no dot is looked for.
     static QString GetExtention(const QString& path);
     static bool IsTAPExtention(const QString& extention);
 
-    // Opens the file in the library and shows it; a failure clears the summary and the chart and
-    // leaves as the program's error.
-    static void OpenAndShowFile(CommandPattern_ns::WCharArrayNonMemRetExMessageCommand::Function function,
-                                const QString& path);
+protected:
+    ~ExtentionsMixIn() = default;
 };
 
 } // namespace Commands_ns

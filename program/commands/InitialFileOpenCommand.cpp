@@ -1,5 +1,6 @@
 #include "program/commands/InitialFileOpenCommand.h"
 
+#include "program/commands/OpenAndShowFile.h"
 #include "program/window/TuserInterface.h"
 
 #include <QPushButton>

@@ -1,6 +1,7 @@
 // The main window: a strip above eight tab pages, the pulse chart and the wave-length
 // histogram. Its display operations are called by the commands and the library's callbacks;
-// its event handlers run the commands.
+// its event handlers run the commands. Its parts are defined in the TuserInterface*.cpp files beside
+// this header: one for each page, and the display operations, navigation, callbacks and events.
 #pragma once
 
 #include "program/chart/PagedBarChart.h"

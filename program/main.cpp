@@ -1,8 +1,8 @@
 // The program's entry: binds the analysis library, then builds, shows and runs the main window.
 #include "program/Exception.h"
-#include "program/ImportsHandlerImplementationForUI.h"
-#include "program/QtUserInteraction.h"
-#include "program/TuserInterface.h"
+#include "program/binding/ImportsHandlerImplementationForUI.h"
+#include "program/dialogs/QtUserInteraction.h"
+#include "program/window/TuserInterface.h"
 
 #include <QApplication>
 

@@ -1,7 +1,7 @@
 // Program tests run with an application object, a settings folder of their own, the built
 // library bound as the program binds it, and a scripted user in place of the dialogs.
-#include "program/ImportsHandlerImplementationForUI.h"
-#include "tests/program/ScriptedUserInteraction.h"
+#include "program/binding/ImportsHandlerImplementationForUI.h"
+#include "tests/program/dialogs/ScriptedUserInteraction.h"
 
 #include <QApplication>
 #include <QSettings>

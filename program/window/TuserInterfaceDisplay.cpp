@@ -13,6 +13,8 @@
 #include <QSlider>
 #include <QTabWidget>
 
+#include <initializer_list>
+
 namespace {
 
 constexpr int pulseBarWidth = 9;
@@ -23,6 +25,14 @@ const char* const lowerSearchBoundText = "006";
 const char* const upperSearchBoundText = "012";
 const char* const openedFileTimeText = "00.00";
 const QString noLoadingText(28, QLatin1Char(' '));
+
+// The value labels of a wave group that an analysis did not find.
+void ShowNotFound(std::initializer_list<QLabel*> labels)
+{
+    for (auto* label : labels) {
+        label->setText(QString::fromLatin1(notFoundText));
+    }
+}
 
 } // namespace
 
@@ -174,35 +184,26 @@ void TuserInterface::ClearAnalysisDisplay()
 
 void TuserInterface::ShowShortWaveNotFound()
 {
-    for (auto* label : {meanFrequencyShortLabel, meanLengthInSamplesShortLabel, meanTStatesShortLabel,
-                        totalShortWaveLabel}) {
-        label->setText(QString::fromLatin1(notFoundText));
-    }
+    ShowNotFound({meanFrequencyShortLabel, meanLengthInSamplesShortLabel, meanTStatesShortLabel, totalShortWaveLabel});
 }
 
 void TuserInterface::ShowShortAndLongWavesNotFound()
 {
     ShowShortWaveNotFound();
-    for (auto* label :
-         {meanFrequencyLongLabel, meanLengthInSamplesLongLabel, meanTStatesLongLabel, totalLongWaveLabel}) {
-        label->setText(QString::fromLatin1(notFoundText));
-    }
+    ShowNotFound({meanFrequencyLongLabel, meanLengthInSamplesLongLabel, meanTStatesLongLabel, totalLongWaveLabel});
 }
 
 void TuserInterface::ShowTwoWaveMeansNotFound()
 {
-    baudRate1200Label->setText(QString::fromLatin1(notFoundText));
-    baudRate300Label->setText(QString::fromLatin1(notFoundText));
+    ShowNotFound({baudRate1200Label, baudRate300Label});
     ShowShortAndLongWavesNotFound();
 }
 
 void TuserInterface::ShowThreeWaveMeansNotFound()
 {
     ShowShortAndLongWavesNotFound();
-    for (auto* label :
-         {meanFrequencyMediumLabel, meanLengthInSamplesMediumLabel, meanTStatesMediumLabel, totalMediumWaveLabel}) {
-        label->setText(QString::fromLatin1(notFoundText));
-    }
+    ShowNotFound(
+        {meanFrequencyMediumLabel, meanLengthInSamplesMediumLabel, meanTStatesMediumLabel, totalMediumWaveLabel});
 }
 
 void TuserInterface::ShowRemovingPhaseShift()

@@ -14,14 +14,15 @@ constexpr int leastLeftMargin = 50;
 constexpr int valueLabelGap = 6;
 constexpr int tickLength = 3;
 constexpr int rightMargin = 12;
-constexpr int bottomMargin = 24;
+// Room below the axis: the lower half of the value label 0, then the horizontal axis labels.
+constexpr int axisLabelGap = 2;
 constexpr int markHeight = 16;
 // Every one of them divides a page, so the same points carry labels on every page.
 constexpr int labelSteps[] = {1, 2, 5, 10, 25, 50};
 // The value labels' steps within each power of ten.
 constexpr int valueStepFactors[] = {1, 2, 5};
 // Value labels lie at least this many line heights apart.
-constexpr double valueLabelSpacing = 1.5;
+constexpr double valueLabelSpacing = 2.0;
 const QColor barOutline(64, 64, 64);
 
 // The first step of the value labels that keeps them the spacing (in values) apart, or that
@@ -170,6 +171,8 @@ int PagedBarChart::PlotTop() const
 
 int PagedBarChart::PlotHeight() const
 {
+    const int lineHeight = fontMetrics().height();
+    const int bottomMargin = lineHeight / 2 + axisLabelGap + lineHeight + axisLabelGap;
     return std::max(height() - PlotTop() - bottomMargin, 1);
 }
 
@@ -293,7 +296,8 @@ std::vector<PagedBarChart::AxisLabel> PagedBarChart::HorizontalAxisLabels(std::u
         }
     }
     std::vector<AxisLabel> labels;
-    const int top = PlotArea().bottom() + 3;
+    // Below the value label 0, which is centred on the axis.
+    const int top = PlotArea().bottom() + 1 + metrics.height() / 2 + axisLabelGap;
     for (int slot = 0; slot < count; slot += step) {
         const int width = metrics.horizontalAdvance(texts[static_cast<std::size_t>(slot)]);
         labels.push_back({texts[static_cast<std::size_t>(slot)],

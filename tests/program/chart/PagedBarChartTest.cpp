@@ -233,7 +233,8 @@ TEST(PagedBarChart, ScalesToAFixedOrTheShownLargestValue)
     chart.AppendBar(10, yellow);
     chart.AppendBar(40, yellow);
     chart.SetAutomaticVerticalMaximum();
-    EXPECT_EQ(chart.BarRectangle(1, 40).height(), 2 * chart.BarRectangle(0, 20).height());
+    // Heights are rounded to whole pixels.
+    EXPECT_NEAR(chart.BarRectangle(1, 40).height(), 2 * chart.BarRectangle(0, 20).height(), 1);
     const int fullHeight = chart.BarRectangle(1, 40).height();
     chart.SetFixedVerticalMaximum(80);
     EXPECT_NEAR(chart.BarRectangle(1, 40).height(), fullHeight / 2, 1);
@@ -274,12 +275,13 @@ int LabelStep(const PagedBarChart& chart, std::uint32_t first, const std::vector
 TEST(PagedBarChart, PointLabelsOfEveryLengthStayApart)
 {
     // Pages near these points, and the widest step their labels need on a chart as wide as the
-    // window makes it.
+    // window makes it. No label touches another, nor one of the value labels.
     const std::pair<std::uint32_t, int> pages[] = {{0, 2}, {27600, 5}, {25730000, 5}, {4294967200u, 5}};
     constexpr int windowsWidth = 1050;
     for (const int width : {windowsWidth, 800, 600}) {
         PagedBarChart chart;
         chart.resize(width, 400);
+        chart.SetFixedVerticalMaximum(100);
         for (const auto& [first, widestStep] : pages) {
             SCOPED_TRACE(testing::Message() << width << " pixels, point " << first);
             std::vector<QString> texts;
@@ -287,6 +289,11 @@ TEST(PagedBarChart, PointLabelsOfEveryLengthStayApart)
                 texts.push_back(QString::number(bar));
             }
             const int step = LabelStep(chart, first, texts);
+            for (const auto& pointLabel : chart.HorizontalAxisLabels(first, PagedBarChart::pointsPerPage)) {
+                for (const auto& valueLabel : chart.VerticalAxisLabels()) {
+                    EXPECT_FALSE(pointLabel.rectangle.intersects(valueLabel.rectangle)) << valueLabel.text.toStdString();
+                }
+            }
             if (width == windowsWidth) {
                 EXPECT_LE(step, widestStep);
             }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "frame/GlobalTypes.h"
+#include "platform/LargeBlockAllocator.h"
 #include "velmarra/exports.h"
 
 #include <cstdint>
@@ -18,7 +19,8 @@ inline constexpr const char* pointNotInFileRangeMessage = "Point not in the file
 
 class FileInformation : public FileInformationTypes, GlobalTypes_ns::copy_protected {
 public:
-    using PulseLengths = std::vector<std::int32_t>;
+    // Filled once a file, in one block of room taken for the file's pulses.
+    using PulseLengths = std::vector<std::int32_t, Platform_ns::LargeBlockAllocator<std::int32_t>>;
     // A read-only position in the pulse list, and a half-open pair of them.
     using PulseIterator = PulseLengths::const_iterator;
     using PulseIteratorsPair = std::pair<PulseIterator, PulseIterator>;

@@ -1,7 +1,10 @@
 #include "frame/BoundedByteBuffer.h"
 
+#include "platform/LargeBlockAllocator.h"
+
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <new>
 
 namespace StreamConvenience_ns {
@@ -49,8 +52,20 @@ void BoundedByteBuffer::ShrinkTo(std::size_t newSize)
     }
 }
 
+// A large block grows into a new block that may use huge pages, its bytes copied; it shrinks in
+// place.
 void BoundedByteBuffer::Reallocate(std::size_t newCapacity)
 {
+    if (newCapacity > capacity && newCapacity >= Platform_ns::hugePageSize) {
+        void* grown = Platform_ns::AllocateLargeBlock(newCapacity);
+        if (size != 0) {
+            std::memcpy(grown, bytes, size);
+        }
+        std::free(bytes);
+        bytes = static_cast<std::uint8_t*>(grown);
+        capacity = newCapacity;
+        return;
+    }
     void* moved = std::realloc(bytes, newCapacity);
     if (moved == nullptr) {
         throw std::bad_alloc();

@@ -1,6 +1,6 @@
 // A byte buffer that grows geometrically as bytes are added, never past a limit set when it is
-// emptied. Growth goes through realloc, which can move a large block without copying it. Emptying
-// keeps the room, so that bytes of the same size come again without new memory.
+// emptied. A large block is one that may use huge pages, as the large arrays of a file do.
+// Emptying keeps the room, so that bytes of the same size come again without new memory.
 #pragma once
 
 #include "frame/GlobalTypes.h"

@@ -19,7 +19,7 @@
 
 namespace TZXTest_ns {
 
-using Pulses = FileInformation_ns::FileInformation::PulseLengths;
+using Pulses = std::vector<std::int32_t>;
 using Range = FileInformation_ns::FileInformationTypes::PulsesRange;
 
 struct Wave {

@@ -24,7 +24,7 @@ constexpr TColor carrier = 0x808080;
 constexpr TColor row = 0x000080;
 constexpr TColor other = 0x0000FF;
 
-using Pulses = FileInformation_ns::FileInformation::PulseLengths;
+using Pulses = std::vector<std::int32_t>;
 
 class TZXRangeBlocks : public TZXTest_ns::TZXOpenedFileTest {
 protected:

@@ -3,12 +3,14 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 
 extern "C" {
 void* __libc_malloc(std::size_t size);
 void* __libc_calloc(std::size_t count, std::size_t size);
 void* __libc_realloc(void* pointer, std::size_t size);
+void* __libc_memalign(std::size_t alignment, std::size_t size);
 void __libc_free(void* pointer);
 }
 
@@ -62,6 +64,11 @@ std::size_t PeakAllocatedBytes()
     return static_cast<std::size_t>(peakBytes);
 }
 
+long long HeldAllocatedBytes()
+{
+    return heldBytes;
+}
+
 } // namespace TestSupport_ns
 
 extern "C" {
@@ -94,6 +101,32 @@ void* realloc(void* pointer, std::size_t size)
         heldBytes += newSize - oldSize;
     }
     return moved;
+}
+
+void* aligned_alloc(std::size_t alignment, std::size_t size)
+{
+    Count();
+    void* pointer = __libc_memalign(alignment, size);
+    Held(pointer);
+    return pointer;
+}
+
+void* memalign(std::size_t alignment, std::size_t size)
+{
+    return aligned_alloc(alignment, size);
+}
+
+int posix_memalign(void** result, std::size_t alignment, std::size_t size)
+{
+    if (alignment % sizeof(void*) != 0 || (alignment & (alignment - 1)) != 0) {
+        return EINVAL;
+    }
+    void* pointer = aligned_alloc(alignment, size);
+    if (pointer == nullptr) {
+        return ENOMEM;
+    }
+    *result = pointer;
+    return 0;
 }
 
 void free(void* pointer)

@@ -1,5 +1,5 @@
-// Counts the C allocator's allocations (operator new and zlib use it as well) while counting is
-// on, and the most bytes held at once. CountedAllocations.cpp replaces malloc: link it only into
+// Counts the C allocator's allocations (operator new and zlib use it as well, and aligned blocks
+// are counted alike) while counting is on, and the most bytes held at once. CountedAllocations.cpp replaces malloc: link it only into
 // an executable of its own.
 #pragma once
 
@@ -13,5 +13,8 @@ std::size_t StopCountingAllocations();
 // The most bytes held at once during the last counting, beyond those held when it started
 // (blocks freed then that were allocated before it count as given back).
 std::size_t PeakAllocatedBytes();
+// The bytes held at the end of the last counting beyond those held when it started; below 0 when
+// more was given back than taken.
+long long HeldAllocatedBytes();
 
 } // namespace TestSupport_ns

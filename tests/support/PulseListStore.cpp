@@ -23,8 +23,9 @@ double SumInSeconds(const FileInformation_ns::FileInformation::PulseLengths& pul
 
 } // namespace
 
-PulseListStore::PulseListStore(PulseLengths pulses, std::int32_t samplingRate, std::u16string fileName)
-    : previousStore(FileInformation_ns::fileInformation), pulses(std::move(pulses)), samplingRate(samplingRate),
+PulseListStore::PulseListStore(const std::vector<std::int32_t>& pulses, std::int32_t samplingRate,
+                               std::u16string fileName)
+    : previousStore(FileInformation_ns::fileInformation), pulses(pulses.begin(), pulses.end()), samplingRate(samplingRate),
       fileName(std::move(fileName)), fileDuration(SumInSeconds(this->pulses, samplingRate))
 {
     FileInformation_ns::fileInformation = this;

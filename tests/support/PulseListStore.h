@@ -5,14 +5,16 @@
 
 #include "file_information/WaveFromPulseConstIterator.h"
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace TestSupport_ns {
 
 class PulseListStore final : public FileInformation_ns::FileInformation {
 public:
     // The duration is the sum of the pulses divided by the rate, as a reader works it out.
-    explicit PulseListStore(PulseLengths pulses = {}, std::int32_t samplingRate = 1, std::u16string fileName = u"");
+    explicit PulseListStore(const std::vector<std::int32_t>& pulses = {}, std::int32_t samplingRate = 1, std::u16string fileName = u"");
     // Gives the library back the store it had before.
     ~PulseListStore();
 

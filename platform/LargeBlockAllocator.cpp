@@ -1,0 +1,33 @@
+#include "platform/LargeBlockAllocator.h"
+
+#include <sys/mman.h>
+
+#include <cstdlib>
+
+namespace Platform_ns {
+
+void* AllocateLargeBlock(std::size_t bytes)
+{
+    if (bytes < hugePageSize) {
+        void* block = std::malloc(bytes != 0 ? bytes : 1);
+        if (block == nullptr) {
+            throw std::bad_alloc();
+        }
+        return block;
+    }
+    // Whole huge pages, so that the last one is advised too; the rounding is never touched
+    // unless it is used.
+    if (bytes > static_cast<std::size_t>(-1) - hugePageSize) {
+        throw std::bad_alloc();
+    }
+    const std::size_t rounded = (bytes + hugePageSize - 1) / hugePageSize * hugePageSize;
+    void* block = std::aligned_alloc(hugePageSize, rounded);
+    if (block == nullptr) {
+        throw std::bad_alloc();
+    }
+    // Advice only: a system without huge pages refuses it, and the block serves as it is.
+    ::madvise(block, rounded, MADV_HUGEPAGE);
+    return block;
+}
+
+} // namespace Platform_ns

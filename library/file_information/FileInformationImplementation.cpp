@@ -178,14 +178,16 @@ void FileInformationImplementation::LoadPulses()
     }
 }
 
+// A failed opening leaves no memory behind but the pulse list's room, which earlier files made.
 void FileInformationImplementation::AbandonOpening() noexcept
 {
     if (activeInput != nullptr && activeInput->GetStream().is_open()) {
         activeInput->Close();
     }
     activeInput = nullptr;
+    cswInput.ReleaseInflatingMemory();
     pulseLengths.clear();
-    fileName.clear();
+    std::u16string().swap(fileName);
     samplingRate = 1;
     numberOfPulses = 0;
     fileDuration = 0.0;

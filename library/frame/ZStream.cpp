@@ -134,6 +134,29 @@ void ZStream::DropKeptBytes()
     }
 }
 
+void ZStream::Release()
+{
+    DropKeptBytes();
+    kept.Release();
+    EndInflateState();
+    phase = Phase::Cleared;
+}
+
+void ZStream::StopKeeping()
+{
+    if (phase == Phase::Replaying) {
+        return;
+    }
+    // The bytes at hand may lie in the kept room; they are moved to the output block, which is
+    // large enough for one inflate call's bytes.
+    if (window != outputBlock.data()) {
+        std::copy_n(window, produced, outputBlock.data());
+        window = outputBlock.data();
+    }
+    kept.Release();
+    kept.Reset(0);
+}
+
 // Reads the next block of compressed bytes; false when the file yields none. Only a bad stream
 // is an error here: the short last block leaves eof and fail set, which is the normal end.
 bool ZStream::ReadInputBlock(SoundDevices_ns::FileStreamMixin& file)

@@ -52,6 +52,11 @@ public:
     // Drops the kept bytes, keeping their room for the next start; the stream must be started
     // again.
     void DropKeptBytes();
+    // Drops the kept bytes and ends the inflate state, giving back the memory of both.
+    void Release();
+    // Keeps no more bytes from here on and gives back the room of those kept: the bytes at hand
+    // stay available. There is nothing to replay afterwards.
+    void StopKeeping();
 
     // The byte at the read position; only meaningful while the last Inflate or NextByte
     // answered false.

@@ -202,15 +202,20 @@ void CSWSoundInitialisationLayer::StartZRLEStream()
 
 // Runs of one-byte Z-RLE pulses are counted a block at a time; the rest one pulse at a time.
 // The inflated bytes kept for Z-RLE data end where the last pulse does: the declared pulses
-// take no more than the bytes kept, and whatever follows them is not read again.
+// take no more than the bytes kept, and whatever follows them is not read again. Once more
+// pulses are counted than declared the file is refused at the end, and nothing more is kept.
 void CSWSoundInitialisationLayer::CountAllPulses()
 {
     auto& zStream = GetZStream();
+    const std::int64_t declaredPulses = GetNumberOfPulses();
     std::uint64_t pulsesEnd = 0;
     do {
         if (IsZRLE()) {
             TakeOneBytePulses(false);
             pulsesEnd = zStream.Position();
+            if (GetPulsesCounted() > declaredPulses) {
+                zStream.StopKeeping();
+            }
         }
     } while (ReadNextPulse() != 0);
     // The pass may also end at an end flag set before any pulse was read.

@@ -26,6 +26,10 @@ public:
     // Also clears the inflate stream and the exhausted flag.
     void ResetReading() override;
 
+    // Gives back the memory that inflating keeps between openings: the inflated bytes' room and
+    // the inflate state.
+    void ReleaseInflatingMemory() { zStream.Release(); }
+
     StreamConvenience_ns::ZStream& GetZStream() { return zStream; }
     bool IsDataExhausted() const { return dataExhausted; }
     void SetDataExhausted() { dataExhausted = true; }

@@ -235,6 +235,8 @@ TEST_F(CSWReader, DataAroundFiveBytesADeclaredPulse)
         {"one byte past", join(RLEData(longPulses), {9}), 3, "Incorrect number of pulses by 1", {}},
         {"a long pulse past", join(RLEData(longPulses), RLEData({300})), 3, "Incorrect number of pulses by 1", {}},
         {"far past", join(RLEData(longPulses), Bytes(5000, 9)), 3, "Incorrect number of pulses by 5000", {}},
+        // Inflated blocks land in the kept bytes until the count passes the declared one.
+        {"past the declared count in a kept block", Bytes(10000, 9), 3000, "Incorrect number of pulses by 7000", {}},
         {"past, cut inside an escape", join(RLEData(longPulses), {0x00, 0x01}), 3, "Unexpected end of file", {}},
         {"an escaped 0 past it", join(join(RLEData(longPulses), escapedZero), {0x00, 0x12}), 3, "", longPulses},
         {"an escaped 0 across it", join(RLEData({7, 264}), escapedZero), 2, "", {7, 264}},

@@ -114,7 +114,8 @@ TEST(PulseReadingAllocations, DoNotGrowWithThePulses)
 }
 
 // The inflated bytes of a Z-RLE file are kept only as far as the data go, whatever the count its
-// header declares; data that inflate past five bytes a declared pulse are not kept beyond that.
+// header declares; data that inflate past five bytes a declared pulse are not kept beyond that,
+// and none are kept once more pulses are counted than declared.
 TEST(PulseReadingAllocations, InflatedBytesAreHeldAsFarAsTheDataGoAndTheDeclaredPulsesAllow)
 {
     TemporaryDirectory directory;
@@ -124,10 +125,14 @@ TEST(PulseReadingAllocations, InflatedBytesAreHeldAsFarAsTheDataGoAndTheDeclared
         std::uint32_t declared;
         Pulses pulses;
         std::string message;
+        std::size_t mostHeld = oneMegabyte;
     };
     const Case cases[] = {
         {"two billion declared, three in the file", 2000000000, {300, 5, 70000}, "Incorrect number of pulses by -1999999997"},
         {"ten declared, four million one-byte pulses", 10, Pulses(4000000, 7), "Incorrect number of pulses by 3999990"},
+        // The bytes of a million pulses, and the block they are moving out of as they grow.
+        {"a million declared, four million one-byte pulses", 1000000, Pulses(4000000, 7),
+         "Incorrect number of pulses by 3000000", 2 * oneMegabyte},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -139,7 +144,7 @@ TEST(PulseReadingAllocations, InflatedBytesAreHeldAsFarAsTheDataGoAndTheDeclared
         const std::string message = OpenMessage(reader, path);
         TestSupport_ns::StopCountingAllocations();
         EXPECT_EQ(message, c.message);
-        EXPECT_LT(TestSupport_ns::PeakAllocatedBytes(), oneMegabyte);
+        EXPECT_LT(TestSupport_ns::PeakAllocatedBytes(), c.mostHeld);
     }
 }
 

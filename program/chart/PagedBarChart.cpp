@@ -98,7 +98,6 @@ void PagedBarChart::ReserveBars(std::uint32_t count)
 
 void PagedBarChart::GiveEachBarItsColour()
 {
-    colours.reserve(values.capacity());
     colours.assign(values.size(), sharedColour);
 }
 

@@ -3,6 +3,7 @@
 // current page is drawn, when the widget is next painted.
 #pragma once
 
+#include "platform/LargeBlockAllocator.h"
 #include "velmarra/exports.h"
 
 #include <QWidget>
@@ -46,6 +47,8 @@ public:
     // never given back: clearing keeps it for the next bars, and a smaller count keeps it as it is.
     void ReserveBars(std::uint32_t count);
     std::size_t BarRoom() const { return values.capacity(); }
+    // Room for the bars' own colours, taken when their colours first differ.
+    std::size_t ColourRoom() const { return colours.capacity(); }
 
     void AppendBar(std::int32_t value, TColor colour)
     {
@@ -123,8 +126,9 @@ private:
     void AppendColour(TColor colour);
     void GiveEachBarItsColour();
 
-    std::vector<std::int32_t> values;
-    std::vector<TColor> colours;
+    // A file's bars fill their room once, from the start: it may use huge pages.
+    std::vector<std::int32_t, Platform_ns::LargeBlockAllocator<std::int32_t>> values;
+    std::vector<TColor, Platform_ns::LargeBlockAllocator<TColor>> colours;
     TColor sharedColour = 0;
     std::vector<std::int32_t> xValues;
     int page = 1;

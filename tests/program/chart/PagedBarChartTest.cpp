@@ -130,6 +130,21 @@ TEST(PagedBarChart, BarsOfOneColourTakeTheirOwnColoursWhenOneChanges)
     EXPECT_EQ(chart.BarColour(2), yellow);
 }
 
+TEST(PagedBarChart, ColoursTakeRoomForTheBarsThereAreNotForTheRoomOfTheBars)
+{
+    PagedBarChart chart;
+    chart.ReserveBars(1000000);
+    for (int bar = 0; bar < 10; ++bar) {
+        chart.AppendBar(bar, yellow);
+    }
+    chart.SetBarColour(3, blue);
+    EXPECT_EQ(chart.BarColour(3), blue);
+    EXPECT_LE(chart.ColourRoom(), 10u);
+    chart.AppendBar(10, blue);
+    EXPECT_EQ(chart.BarColour(10), blue);
+    EXPECT_LT(chart.ColourRoom(), 100u);
+}
+
 TEST(PagedBarChart, BarsBeyondItsRoomGrowIt)
 {
     PagedBarChart chart;

@@ -47,11 +47,14 @@ void StartDataLoading() {}
 
 TColor GetPointColour(std::uint32_t point)
 {
-    return PulseChart().colours[point];
+    return PulseChart().colours.empty() ? BenchProgram_ns::newBarColour : PulseChart().colours[point];
 }
 
 void SetColourToPoints(FileInformation_ns::FileInformationTypes::PulsesRange range, TColor colour)
 {
+    if (PulseChart().colours.empty()) {
+        PulseChart().colours.assign(PulseChart().values.size(), BenchProgram_ns::newBarColour);
+    }
     for (std::uint32_t point = range.firstPoint; point < range.endPoint; ++point) {
         PulseChart().colours[point] = colour;
     }
@@ -74,13 +77,14 @@ void SetNewFileInfo(FileInfoLines& lines, bool)
         pulses = pulses * 10 + static_cast<std::size_t>(*digit - u'0');
     }
     PulseChart().values.reserve(pulses);
-    PulseChart().colours.reserve(pulses);
 }
 
 void EnterValueInChart(std::int32_t pulseLength)
 {
     BenchProgram_ns::chart.values.push_back(pulseLength);
-    BenchProgram_ns::chart.colours.push_back(BenchProgram_ns::newBarColour);
+    if (!BenchProgram_ns::chart.colours.empty()) {
+        BenchProgram_ns::chart.colours.push_back(BenchProgram_ns::newBarColour);
+    }
 }
 
 } // namespace UserInterfaceFacade_ns::UIFacade

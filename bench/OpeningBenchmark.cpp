@@ -332,7 +332,6 @@ int main(int argc, char** argv)
         // beforehand, every byte held is the library's.
         auto& chart = BenchProgram_ns::PulseChart();
         chart.values.reserve(large.pulses);
-        chart.colours.reserve(large.pulses);
         const OpeningCost first = OpenFile(large, true);
         std::printf("first opening: the library held at most %.2f bytes a pulse\n\n",
                     static_cast<double>(first.peakBytes) / static_cast<double>(large.pulses));

@@ -159,23 +159,39 @@ void PagedBarChart::DrawBar(QPainter& painter, const QRect& rectangle, TColor co
         painter.drawRect(rectangle.adjusted(0, 0, -1, -1));
         return;
     }
-    const int head = std::min(rectangle.width(), rectangle.height());
-    const int neck = rectangle.top() + head;
-    const int halfWidth = rectangle.width() / 2;
-    const QPoint outline[] = {{rectangle.left(), rectangle.bottom()},
+    const QRect outline = BarOutline(rectangle);
+    const int neck = rectangle.top() + std::min(rectangle.width(), rectangle.height());
+    const QPoint corners[] = {{rectangle.left(), rectangle.bottom()},
                               {rectangle.left(), neck},
-                              {rectangle.left() - halfWidth, neck},
+                              {outline.left(), neck},
                               {rectangle.center().x(), rectangle.top()},
-                              {rectangle.right() + halfWidth, neck},
+                              {outline.right(), neck},
                               {rectangle.right(), neck},
                               {rectangle.right(), rectangle.bottom()}};
-    painter.drawPolygon(outline, static_cast<int>(std::size(outline)));
+    painter.drawPolygon(corners, static_cast<int>(std::size(corners)));
+}
+
+// An upright mark is drawn turned about its rectangle's centre, so that it fills the rectangle.
+void PagedBarChart::DrawMark(QPainter& painter, const ValueMark& mark) const
+{
+    if (!mark.upright) {
+        painter.drawText(mark.rectangle, Qt::AlignCenter, mark.text);
+        return;
+    }
+    const QRectF rectangle(mark.rectangle);
+    painter.save();
+    painter.translate(rectangle.center());
+    painter.rotate(-90);
+    painter.drawText(QRectF(-rectangle.height() / 2, -rectangle.width() / 2, rectangle.height(), rectangle.width()),
+                     Qt::AlignCenter, mark.text);
+    painter.restore();
 }
 
 void PagedBarChart::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    const QRect plot = PlotArea();
+    const Frame frame = PageFrame();
+    const QRect& plot = frame.plot;
     const int lineHeight = fontMetrics().height();
 
     painter.setPen(Qt::black);
@@ -186,7 +202,7 @@ void PagedBarChart::paintEvent(QPaintEvent*)
 
     painter.drawLine(plot.bottomLeft(), plot.bottomRight());
     painter.drawLine(plot.bottomLeft(), plot.topLeft());
-    for (const AxisLabel& label : VerticalAxisLabels()) {
+    for (const AxisLabel& label : VerticalAxisLabels(frame)) {
         const int y = label.rectangle.center().y();
         painter.drawLine(plot.left() - tickLength, y, plot.left(), y);
         painter.drawText(label.rectangle, Qt::AlignRight | Qt::TextDontClip, label.text);
@@ -197,17 +213,13 @@ void PagedBarChart::paintEvent(QPaintEvent*)
     // The bars first, then their marks, so that no bar covers a neighbour's mark.
     for (int slot = 0; slot < bars; ++slot) {
         const std::uint32_t bar = first + static_cast<std::uint32_t>(slot);
-        DrawBar(painter, BarRectangle(slot, values[bar]), BarColour(bar));
+        DrawBar(painter, BarRectangle(frame, slot, values[bar]), BarColour(bar));
     }
     painter.setPen(Qt::black);
-    const int markWidth = static_cast<int>(static_cast<double>(plot.width()) / pointsPerPage) + 20;
-    for (int slot = 0; slot < bars; ++slot) {
-        const std::uint32_t bar = first + static_cast<std::uint32_t>(slot);
-        const int top = BarRectangle(slot, values[bar]).top();
-        painter.drawText(QRect(BarCentre(slot) - markWidth / 2, top - lineHeight - 1, markWidth, lineHeight),
-                         Qt::AlignHCenter, QString::number(values[bar]));
+    for (const ValueMark& mark : ValueMarks(frame)) {
+        DrawMark(painter, mark);
     }
-    for (const AxisLabel& label : HorizontalAxisLabels(first, bars)) {
+    for (const AxisLabel& label : HorizontalAxisLabels(frame, first, bars)) {
         painter.drawText(label.rectangle, Qt::AlignHCenter | Qt::TextDontClip, label.text);
     }
 }

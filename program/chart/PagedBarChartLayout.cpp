@@ -11,7 +11,8 @@ constexpr int valueLabelGap = 6;
 constexpr int rightMargin = 12;
 // Room below the axis: the lower half of the value label 0, then the horizontal axis labels.
 constexpr int axisLabelGap = 2;
-constexpr int markHeight = 16;
+// Rows between the two title lines and the highest value mark.
+constexpr int titleGap = 9;
 // Every one of them divides a page, so the same points carry labels on every page.
 constexpr int labelSteps[] = {1, 2, 5, 10, 25, 50};
 // The value labels' steps within each power of ten.
@@ -35,53 +36,71 @@ std::int64_t ValueLabelStep(std::int64_t least, double maximum, double spacing)
 
 } // namespace
 
-int PagedBarChart::PlotTop() const
+// The two title lines and the gap below them, which no mark reaches into.
+int PagedBarChart::TitleBand() const
 {
-    return 2 * fontMetrics().height() + markHeight + 8;
+    return 2 * fontMetrics().height() + titleGap;
 }
 
-int PagedBarChart::PlotHeight() const
+int PagedBarChart::BottomMargin() const
 {
     const int lineHeight = fontMetrics().height();
-    const int bottomMargin = lineHeight / 2 + axisLabelGap + lineHeight + axisLabelGap;
-    return std::max(height() - PlotTop() - bottomMargin, 1);
+    return lineHeight / 2 + axisLabelGap + lineHeight + axisLabelGap;
 }
 
-std::vector<PagedBarChart::ValueLabel> PagedBarChart::ValueLabels() const
+// Room for the widest value label: as many of the widest digit as the maximum has digits. Unlike
+// the labels, it does not depend on the plot's height, which the marks' room above the plot sets.
+int PagedBarChart::LeftMargin(double maximum) const
+{
+    const QFontMetrics metrics = fontMetrics();
+    int widestDigit = 0;
+    for (char digit = '0'; digit <= '9'; ++digit) {
+        widestDigit = std::max(widestDigit, metrics.horizontalAdvance(QLatin1Char(digit)));
+    }
+    const auto digits = static_cast<int>(QString::number(maximum, 'f', 0).size());
+    return std::max(leastLeftMargin, digits * widestDigit + 2 * valueLabelGap);
+}
+
+PagedBarChart::Frame PagedBarChart::PageFrame() const
 {
     const double maximum = ShownMaximum();
-    const double pixelsPerUnit = PlotHeight() / maximum;
+    const int left = LeftMargin(maximum);
+    const int plotWidth = std::max(width() - left - rightMargin, pointsPerPage);
+    std::vector<QString> texts;
+    const std::uint32_t first = FirstBarOfPage();
+    for (int slot = 0; slot < BarsOnPage(); ++slot) {
+        texts.push_back(QString::number(values[first + static_cast<std::uint32_t>(slot)]));
+    }
+    ValueMarkLayout marks(fontMetrics(), std::move(texts), static_cast<double>(plotWidth) / pointsPerPage);
+    const int top = TitleBand() + marks.Room();
+    const int plotHeight = std::max(height() - top - BottomMargin(), 1);
+    return {QRect(left, top, plotWidth, plotHeight), maximum, std::move(marks)};
+}
+
+std::vector<PagedBarChart::ValueLabel> PagedBarChart::ValueLabels(const Frame& frame) const
+{
+    const double pixelsPerUnit = frame.plot.height() / frame.maximum;
     const double leastApart = valueLabelSpacing * fontMetrics().height() / pixelsPerUnit;
-    const std::int64_t step = ValueLabelStep(leastValueLabelStep, maximum, leastApart);
-    const int bottom = PlotTop() + PlotHeight() - 1;
+    const std::int64_t step = ValueLabelStep(leastValueLabelStep, frame.maximum, leastApart);
+    const int bottom = frame.plot.bottom();
     std::vector<ValueLabel> labels;
-    for (std::int64_t value = 0; value <= maximum; value += step) {
+    for (std::int64_t value = 0; value <= frame.maximum; value += step) {
         labels.push_back({QString::number(value), bottom - static_cast<int>(value * pixelsPerUnit + 0.5)});
     }
     return labels;
 }
 
-int PagedBarChart::LeftMargin() const
-{
-    int widest = 0;
-    for (const ValueLabel& label : ValueLabels()) {
-        widest = std::max(widest, fontMetrics().horizontalAdvance(label.text));
-    }
-    return std::max(leastLeftMargin, widest + 2 * valueLabelGap);
-}
-
-QRect PagedBarChart::PlotArea() const
-{
-    const int left = LeftMargin();
-    return QRect(left, PlotTop(), std::max(width() - left - rightMargin, pointsPerPage), PlotHeight());
-}
-
 std::vector<PagedBarChart::AxisLabel> PagedBarChart::VerticalAxisLabels() const
 {
+    return VerticalAxisLabels(PageFrame());
+}
+
+std::vector<PagedBarChart::AxisLabel> PagedBarChart::VerticalAxisLabels(const Frame& frame) const
+{
     const QFontMetrics metrics = fontMetrics();
-    const int right = LeftMargin() - valueLabelGap;
+    const int right = frame.plot.left() - valueLabelGap;
     std::vector<AxisLabel> labels;
-    for (const ValueLabel& label : ValueLabels()) {
+    for (const ValueLabel& label : ValueLabels(frame)) {
         const int width = metrics.horizontalAdvance(label.text);
         labels.push_back({label.text, QRect(right - width, label.y - metrics.height() / 2, width, metrics.height())});
     }
@@ -102,9 +121,9 @@ double PagedBarChart::ShownMaximum() const
     return largest > 0 ? largest : 1;
 }
 
-int PagedBarChart::BarCentre(int slot) const
+int PagedBarChart::BarCentre(const Frame& frame, int slot) const
 {
-    const QRect plot = PlotArea();
+    const QRect& plot = frame.plot;
     return plot.left() + static_cast<int>(static_cast<double>(plot.width()) / pointsPerPage * (slot + 0.5));
 }
 
@@ -116,26 +135,36 @@ int PagedBarChart::BarsOnPage() const
 
 QRect PagedBarChart::BarRectangle(int slot, std::int32_t value) const
 {
-    const QRect plot = PlotArea();
+    return BarRectangle(PageFrame(), slot, value);
+}
+
+QRect PagedBarChart::BarRectangle(const Frame& frame, int slot, std::int32_t value) const
+{
+    const QRect& plot = frame.plot;
     const double slotWidth = static_cast<double>(plot.width()) / pointsPerPage;
     const int widthOfBar = std::max(1, std::min(barWidth, static_cast<int>(slotWidth)));
-    const double fraction = std::clamp(static_cast<double>(value) / ShownMaximum(), 0.0, 1.0);
+    const double fraction = std::clamp(static_cast<double>(value) / frame.maximum, 0.0, 1.0);
     const int barHeight = static_cast<int>(fraction * plot.height() + 0.5);
-    return QRect(BarCentre(slot) - widthOfBar / 2, plot.bottom() + 1 - barHeight, widthOfBar, barHeight);
+    return QRect(BarCentre(frame, slot) - widthOfBar / 2, plot.bottom() + 1 - barHeight, widthOfBar, barHeight);
 }
 
 QRect PagedBarChart::BarColumn(int slot) const
 {
-    const QRect plot = PlotArea();
-    const QRect bar = BarRectangle(slot, 0);
-    return QRect(bar.left(), plot.top(), bar.width(), plot.height());
+    return BarColumn(PageFrame(), slot);
+}
+
+QRect PagedBarChart::BarColumn(const Frame& frame, int slot) const
+{
+    const QRect bar = BarRectangle(frame, slot, 0);
+    return QRect(bar.left(), frame.plot.top(), bar.width(), frame.plot.height());
 }
 
 std::optional<std::uint32_t> PagedBarChart::BarAt(const QPoint& position) const
 {
+    const Frame frame = PageFrame();
     const int bars = BarsOnPage();
     for (int slot = 0; slot < bars; ++slot) {
-        if (BarColumn(slot).contains(position)) {
+        if (BarColumn(frame, slot).contains(position)) {
             return FirstBarOfPage() + static_cast<std::uint32_t>(slot);
         }
     }
@@ -149,6 +178,12 @@ QString PagedBarChart::LabelText(std::uint32_t bar) const
 
 std::vector<PagedBarChart::AxisLabel> PagedBarChart::HorizontalAxisLabels(std::uint32_t first, int count) const
 {
+    return HorizontalAxisLabels(PageFrame(), first, count);
+}
+
+std::vector<PagedBarChart::AxisLabel> PagedBarChart::HorizontalAxisLabels(const Frame& frame, std::uint32_t first,
+                                                                          int count) const
+{
     const QFontMetrics metrics = fontMetrics();
     std::vector<QString> texts;
     int widest = 0;
@@ -156,7 +191,7 @@ std::vector<PagedBarChart::AxisLabel> PagedBarChart::HorizontalAxisLabels(std::u
         texts.push_back(LabelText(first + static_cast<std::uint32_t>(slot)));
         widest = std::max(widest, metrics.horizontalAdvance(texts.back()));
     }
-    const double slotWidth = static_cast<double>(PlotArea().width()) / pointsPerPage;
+    const double slotWidth = static_cast<double>(frame.plot.width()) / pointsPerPage;
     const int room = widest + metrics.horizontalAdvance(QLatin1Char('0'));
     int step = pointsPerPage;
     for (const int candidate : labelSteps) {
@@ -168,11 +203,34 @@ std::vector<PagedBarChart::AxisLabel> PagedBarChart::HorizontalAxisLabels(std::u
     }
     std::vector<AxisLabel> labels;
     // Below the value label 0, which is centred on the axis.
-    const int top = PlotArea().bottom() + 1 + metrics.height() / 2 + axisLabelGap;
+    const int top = frame.plot.bottom() + 1 + metrics.height() / 2 + axisLabelGap;
     for (int slot = 0; slot < count; slot += step) {
         const int width = metrics.horizontalAdvance(texts[static_cast<std::size_t>(slot)]);
         labels.push_back({texts[static_cast<std::size_t>(slot)],
-                          QRect(BarCentre(slot) - width / 2, top, width, metrics.height())});
+                          QRect(BarCentre(frame, slot) - width / 2, top, width, metrics.height())});
     }
     return labels;
+}
+
+std::vector<ValueMark> PagedBarChart::ValueMarks() const
+{
+    return ValueMarks(PageFrame());
+}
+
+std::vector<ValueMark> PagedBarChart::ValueMarks(const Frame& frame) const
+{
+    const std::uint32_t first = FirstBarOfPage();
+    std::vector<int> centres;
+    std::vector<QRect> outlines;
+    for (int slot = 0; slot < BarsOnPage(); ++slot) {
+        centres.push_back(BarCentre(frame, slot));
+        outlines.push_back(BarOutline(BarRectangle(frame, slot, values[first + static_cast<std::uint32_t>(slot)])));
+    }
+    return frame.marks.Place(centres, outlines);
+}
+
+QRect PagedBarChart::BarOutline(const QRect& rectangle) const
+{
+    const int halfWidth = rectangle.width() / 2;
+    return arrowBars ? rectangle.adjusted(-halfWidth, 0, halfWidth, 0) : rectangle;
 }

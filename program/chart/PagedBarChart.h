@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/LargeBlockAllocator.h"
+#include "program/chart/ValueMarkLayout.h"
 #include "velmarra/exports.h"
 
 #include <QWidget>
@@ -95,6 +96,8 @@ public:
     std::vector<AxisLabel> HorizontalAxisLabels(std::uint32_t first, int count) const;
     // The vertical axis labels of the shown page, from 0 upwards.
     std::vector<AxisLabel> VerticalAxisLabels() const;
+    // The value marks of the shown page's bars, as they are drawn.
+    std::vector<ValueMark> ValueMarks() const;
 
 signals:
     void pageChanged(int page);
@@ -109,15 +112,29 @@ private:
         QString text;
         int y;
     };
+    // The shown page's plot, scale and marks, worked out once for each drawing or question.
+    struct Frame {
+        QRect plot;
+        double maximum;
+        ValueMarkLayout marks;
+    };
 
-    QRect PlotArea() const;
-    int PlotTop() const;
-    int PlotHeight() const;
-    std::vector<ValueLabel> ValueLabels() const;
-    int LeftMargin() const;
+    Frame PageFrame() const;
+    int TitleBand() const;
+    int BottomMargin() const;
+    int LeftMargin(double maximum) const;
+    std::vector<ValueLabel> ValueLabels(const Frame& frame) const;
+    std::vector<AxisLabel> VerticalAxisLabels(const Frame& frame) const;
+    std::vector<AxisLabel> HorizontalAxisLabels(const Frame& frame, std::uint32_t first, int count) const;
+    std::vector<ValueMark> ValueMarks(const Frame& frame) const;
+    QRect BarRectangle(const Frame& frame, int slot, std::int32_t value) const;
+    QRect BarColumn(const Frame& frame, int slot) const;
+    int BarCentre(const Frame& frame, int slot) const;
+    // The rectangle a bar's outline takes, with an arrow head wider than the bar.
+    QRect BarOutline(const QRect& rectangle) const;
     void DrawBar(QPainter& painter, const QRect& rectangle, TColor colour) const;
+    void DrawMark(QPainter& painter, const ValueMark& mark) const;
     double ShownMaximum() const;
-    int BarCentre(int slot) const;
     QString LabelText(std::uint32_t bar) const;
     int BarsOnPage() const;
 

@@ -273,6 +273,7 @@ protected:
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     // The pulse chart's vertical maximum for a CSW file, which it starts with, and for a TAP file.

@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QScrollBar>
 #include <QTabWidget>
 
 #include <string>
@@ -134,6 +135,51 @@ TEST_F(FocusChain, TabGoesFromTheStripThroughEachPagesControlsAndShiftTabGoesBac
         std::vector<QWidget*> reversed(forward.rbegin() + 1, forward.rend());
         reversed.push_back(window->makeFirstLastPlus1Button);
         EXPECT_EQ(NamesOf(backward), NamesOf(reversed)) << chain.page;
+    }
+}
+
+struct ScrollingCase {
+    const char* from;
+    bool forward;
+    bool scrolledToEnd;
+    const char* reached;
+};
+
+// On the colour page, wider than the 800-pixel offscreen screen: Tab from the strip onto the
+// page's first control with the page scrolled to its end, Shift+Tab onto its last at its start.
+const ScrollingCase scrollings[] = {
+    {"makeFirstLastPlus1Button", true, true, "carrierToneColourButton"},
+    {"openCSWOrTAPFileButton", false, false, "loadPointColoursButton"},
+};
+
+bool WhollyInView(const QWidget* control, const QScrollArea* scroller)
+{
+    const QPoint place = control->mapTo(scroller->widget(), QPoint()) + scroller->widget()->pos();
+    return scroller->viewport()->rect().contains(QRect(place, control->size()));
+}
+
+TEST_F(FocusChain, AControlThatTabReachesFromTheStripIsScrolledIntoView)
+{
+    const auto window = MakeWindow({QStringLiteral(VELMARRA_SAMPLE)});
+    window->show();
+    window->activateWindow();
+    window->mainPageControl->setCurrentWidget(window->TabSheet5);
+    QCoreApplication::processEvents();
+    QScrollArea* scroller = ScrollerOf(window->TabSheet5);
+    QScrollBar* bar = scroller->horizontalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+
+    for (const auto& row : scrollings) {
+        auto* reached = window->findChild<QWidget*>(QString::fromLatin1(row.reached));
+        auto* from = window->findChild<QWidget*>(QString::fromLatin1(row.from));
+        ASSERT_TRUE(reached != nullptr && from != nullptr) << row.reached;
+        bar->setValue(row.scrolledToEnd ? bar->maximum() : bar->minimum());
+        ASSERT_FALSE(WhollyInView(reached, scroller)) << row.reached;
+
+        from->setFocus(Qt::OtherFocusReason);
+        PressTab(from, row.forward);
+        EXPECT_EQ(window->focusWidget(), reached) << row.reached;
+        EXPECT_TRUE(WhollyInView(reached, scroller)) << row.reached;
     }
 }
 

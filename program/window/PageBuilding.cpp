@@ -53,6 +53,8 @@ QWidget* MakePage(QTabWidget* pages, QWidget*& page, const char* name, const QSt
     layout->setContentsMargins(QMargins());
     auto* scroller = new QScrollArea(page);
     scroller->setFrameShape(QFrame::NoFrame);
+    // Tab goes from the strip straight to the page's first control.
+    scroller->setFocusPolicy(Qt::NoFocus);
     scroller->setWidgetResizable(true);
     auto* content = new QWidget;
     scroller->setWidget(content);

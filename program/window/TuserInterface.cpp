@@ -1,5 +1,6 @@
-// The main window: its construction, its two settings and the focus it gives back when it is
-// enabled again. The rest of the class is in the TuserInterface*.cpp files beside this one.
+// The main window: its construction, its two settings, the focus it gives back when it is
+// enabled again and the scrolling to a control that Tab reaches. The rest of the class is in
+// the TuserInterface*.cpp files beside this one.
 #include "program/window/TuserInterface.h"
 
 #include "program/commands/CommandToFunctionLinks.h"
@@ -9,6 +10,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSettings>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -129,6 +131,23 @@ void TuserInterface::changeEvent(QEvent* event)
         focusBeforeDisabling->setFocus();
     }
     focusBeforeDisabling.clear();
+}
+
+// A page's scroll area brings a control into view when Tab moves within the page; this does it
+// also when Tab comes from the strip.
+bool TuserInterface::focusNextPrevChild(bool next)
+{
+    if (!QWidget::focusNextPrevChild(next)) {
+        return false;
+    }
+    QWidget* focused = focusWidget();
+    for (QWidget* holder = focused; holder != nullptr; holder = holder->parentWidget()) {
+        if (auto* scroller = qobject_cast<QScrollArea*>(holder)) {
+            scroller->ensureWidgetVisible(focused);
+            break;
+        }
+    }
+    return true;
 }
 
 void TuserInterface::ReadSettings()

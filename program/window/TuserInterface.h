@@ -1,7 +1,17 @@
 // The main window: a strip above eight tab pages, the pulse chart and the wave-length
 // histogram. Its display operations are called by the commands and the library's callbacks;
-// its event handlers run the commands. Its parts are defined in the TuserInterface*.cpp files beside
-// this header: one for each page, and the display operations, navigation, callbacks and events.
+// its event handlers run the commands. The files beside this header:
+//   TuserInterface.cpp            its construction, settings and focus
+//   TuserInterfaceStrip.cpp       the strip: the open-file button, the point edits, the range values
+//   TuserInterface<Name>Page.cpp  one tab page each
+//   TuserInterfaceDisplay.cpp     the display operations
+//   TuserInterfaceNavigation.cpp  the edit boxes, the chart's paging and the selected range
+//   TuserInterfaceCallbacks.cpp   what the library's callbacks do to the window
+//   TuserInterfaceEvents.cpp      the controls' connections and the handlers they run
+//   TuserInterfacePlacement.cpp   the window's size and place on its screen
+//   WindowPlacement.h/.cpp        the rule for that place: a frame on a screen's free area
+//   PageBuilding.h/.cpp           the helpers that make the controls, and each page in its scroll area
+//   NumberTexts.h/.cpp            numbers read from the edits and written on the labels, independent of the locale
 #pragma once
 
 #include "program/chart/PagedBarChart.h"
@@ -273,6 +283,7 @@ protected:
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     // The pulse chart's vertical maximum for a CSW file, which it starts with, and for a TAP file.

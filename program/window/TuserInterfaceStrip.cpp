@@ -7,7 +7,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 void TuserInterface::BuildStrip()
@@ -52,5 +54,9 @@ void TuserInterface::BuildStrip()
 
     mainPageControl = new QTabWidget(this);
     mainPageControl->setObjectName(QStringLiteral("mainPageControl"));
+    // Neither the tabs nor the arrows that scroll them in a narrow window take the focus.
     mainPageControl->setFocusPolicy(Qt::NoFocus);
+    for (auto* arrow : mainPageControl->tabBar()->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly)) {
+        arrow->setFocusPolicy(Qt::NoFocus);
+    }
 }

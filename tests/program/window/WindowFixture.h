@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 
 #include <gtest/gtest.h>
 
@@ -48,6 +49,12 @@ protected:
 
     TestSupport_ns::TemporaryDirectory folder;
 };
+
+// The scroll area that holds a page's content.
+inline QScrollArea* ScrollerOf(QWidget* page)
+{
+    return page->findChild<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly);
+}
 
 // The 40 controls that need an opened file.
 inline const char* const dataControlNames[] = {

@@ -97,11 +97,6 @@ void Settle()
     }
 }
 
-QScrollArea* ScrollerOf(QWidget* page)
-{
-    return page->findChild<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly);
-}
-
 // The controls a user reads or works, without the parts they are built of.
 bool IsControl(const QWidget* widget)
 {

@@ -3,12 +3,30 @@
 #include <sys/mman.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <string>
 
 namespace Platform_ns {
 
+namespace {
+// The kernel's setting, the chosen mode in brackets: "always [madvise] never".
+constexpr const char* hugePagesSetting = "/sys/kernel/mm/transparent_hugepage/enabled";
+} // namespace
+
+bool HugePagesAvailable()
+{
+    static const bool available = [] {
+        std::ifstream setting(hugePagesSetting);
+        std::string modes;
+        std::getline(setting, modes);
+        return modes.find("[always]") != std::string::npos || modes.find("[madvise]") != std::string::npos;
+    }();
+    return available;
+}
+
 void* AllocateLargeBlock(std::size_t bytes)
 {
-    if (bytes < hugePageSize) {
+    if (bytes < hugePageSize || !HugePagesAvailable()) {
         void* block = std::malloc(bytes != 0 ? bytes : 1);
         if (block == nullptr) {
             throw std::bad_alloc();
@@ -25,7 +43,7 @@ void* AllocateLargeBlock(std::size_t bytes)
     if (block == nullptr) {
         throw std::bad_alloc();
     }
-    // Advice only: a system without huge pages refuses it, and the block serves as it is.
+    // Advice only: where it is refused, the block serves as it is.
     ::madvise(block, rounded, MADV_HUGEPAGE);
     return block;
 }

@@ -1,7 +1,7 @@
-// Memory for large arrays that are filled once from the start, such as a file's pulses. A block
-// of a huge page or more is aligned to huge pages and advised to use them, so that filling it
-// takes one page fault every 2 MiB instead of every 4 KiB; where the system has no transparent
-// huge pages the advice does nothing. Every block is the C allocator's, freed with std::free.
+// Memory for large arrays that are filled once from the start, such as a file's pulses. Where the
+// system offers transparent huge pages, a block of a huge page or more is aligned to huge pages
+// and advised to use them, so that filling it takes one page fault every 2 MiB instead of every
+// 4 KiB; elsewhere it is an ordinary block. Every block is the C allocator's, freed with std::free.
 #pragma once
 
 #include <cstddef>
@@ -12,6 +12,9 @@ namespace Platform_ns {
 
 // The size of a huge page on the systems we run on; blocks from this size on are advised.
 inline constexpr std::size_t hugePageSize = std::size_t{2} << 20;
+
+// Whether the system gives huge pages to memory advised to use them; read once.
+bool HugePagesAvailable();
 
 // A block of at least that many bytes, for std::free; throws std::bad_alloc when there is no room.
 void* AllocateLargeBlock(std::size_t bytes);

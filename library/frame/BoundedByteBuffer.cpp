@@ -52,11 +52,11 @@ void BoundedByteBuffer::ShrinkTo(std::size_t newSize)
     }
 }
 
-// A large block grows into a new block that may use huge pages, its bytes copied; it shrinks in
-// place.
+// Where huge pages serve, a large block grows into a new block that uses them, its bytes copied
+// (few page faults either way); elsewhere realloc moves it without copying. It shrinks in place.
 void BoundedByteBuffer::Reallocate(std::size_t newCapacity)
 {
-    if (newCapacity > capacity && newCapacity >= Platform_ns::hugePageSize) {
+    if (newCapacity > capacity && newCapacity >= Platform_ns::hugePageSize && Platform_ns::HugePagesAvailable()) {
         void* grown = Platform_ns::AllocateLargeBlock(newCapacity);
         if (size != 0) {
             std::memcpy(grown, bytes, size);

@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <limits>
 #include <new>
@@ -46,8 +45,8 @@ bool HasAdviceFlag(const std::string& flags)
 
 TEST(LargeBlockAllocator, LargeBlocksAreAlignedAndAdvisedToUseHugePages)
 {
-    if (!std::filesystem::exists("/sys/kernel/mm/transparent_hugepage")) {
-        GTEST_SKIP() << "this system has no transparent huge pages to advise";
+    if (!Platform_ns::HugePagesAvailable()) {
+        GTEST_SKIP() << "this system gives no transparent huge pages to advised memory";
     }
     for (const std::size_t bytes : {hugePageSize, hugePageSize + 1, 5 * hugePageSize - 4, 40 * hugePageSize}) {
         SCOPED_TRACE(bytes);
@@ -83,7 +82,9 @@ TEST(LargeBlockAllocator, ServesAVectorAndRefusesSizesBeyondMemory)
         values.push_back(static_cast<std::int32_t>(index));
     }
     EXPECT_EQ(values[count - 1], static_cast<std::int32_t>(count - 1));
-    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(values.data()) % hugePageSize, 0u);
+    if (Platform_ns::HugePagesAvailable()) {
+        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(values.data()) % hugePageSize, 0u);
+    }
 
     LargeBlockAllocator<std::int32_t> allocator;
     EXPECT_THROW(allocator.allocate(std::numeric_limits<std::size_t>::max() / 2), std::bad_array_new_length);

@@ -26,7 +26,7 @@ bool HugePagesAvailable()
 
 void* AllocateLargeBlock(std::size_t bytes)
 {
-    if (bytes < hugePageSize || !HugePagesAvailable()) {
+    if (!UsesHugePages(bytes)) {
         void* block = std::malloc(bytes != 0 ? bytes : 1);
         if (block == nullptr) {
             throw std::bad_alloc();

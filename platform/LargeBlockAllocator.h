@@ -16,6 +16,12 @@ inline constexpr std::size_t hugePageSize = std::size_t{2} << 20;
 // Whether the system gives huge pages to memory advised to use them; read once.
 bool HugePagesAvailable();
 
+// Whether a block of that many bytes is one that uses huge pages.
+inline bool UsesHugePages(std::size_t bytes)
+{
+    return bytes >= hugePageSize && HugePagesAvailable();
+}
+
 // A block of at least that many bytes, for std::free; throws std::bad_alloc when there is no room.
 void* AllocateLargeBlock(std::size_t bytes);
 

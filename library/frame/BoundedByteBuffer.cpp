@@ -56,7 +56,7 @@ void BoundedByteBuffer::ShrinkTo(std::size_t newSize)
 // (few page faults either way); elsewhere realloc moves it without copying. It shrinks in place.
 void BoundedByteBuffer::Reallocate(std::size_t newCapacity)
 {
-    if (newCapacity > capacity && newCapacity >= Platform_ns::hugePageSize && Platform_ns::HugePagesAvailable()) {
+    if (newCapacity > capacity && Platform_ns::UsesHugePages(newCapacity)) {
         void* grown = Platform_ns::AllocateLargeBlock(newCapacity);
         if (size != 0) {
             std::memcpy(grown, bytes, size);

@@ -22,9 +22,6 @@ public:
     // The marks' texts, one a slot from the page's first, and the width of a slot.
     ValueMarkLayout(const QFontMetrics& metrics, std::vector<QString> texts, double slotWidth);
 
-    bool Upright() const { return upright; }
-    // How many lanes the marks take turns in; 1 where a mark fits its slot.
-    int Lanes() const { return lanes; }
     // The room above the plot that holds the marks of bars as high as the plot.
     int Room() const;
 
@@ -40,6 +37,7 @@ private:
     QFontMetrics metrics;
     std::vector<QString> texts;
     bool upright = false;
+    // How many lanes the marks take turns in; 1 where a mark fits its slot.
     int lanes = 1;
     int longest = 0;
 };

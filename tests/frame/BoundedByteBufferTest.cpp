@@ -1,4 +1,5 @@
 #include "frame/BoundedByteBuffer.h"
+#include "platform/LargeBlockAllocator.h"
 
 #include <gtest/gtest.h>
 
@@ -25,15 +26,15 @@ std::size_t AppendNumbered(BoundedByteBuffer& buffer, std::size_t count)
 void ExpectNumbered(const BoundedByteBuffer& buffer, std::size_t size)
 {
     ASSERT_EQ(buffer.Size(), size);
+    std::vector<std::uint8_t> expected(size);
     for (std::size_t index = 0; index < size; ++index) {
-        ASSERT_EQ(buffer.Data()[index], index % 251) << index;
+        expected[index] = static_cast<std::uint8_t>(index % 251);
     }
+    EXPECT_EQ(std::memcmp(buffer.Data(), expected.data(), size), 0);
 }
 
-// The bytes survive every growth; the room made stops at the limit.
-TEST(BoundedByteBuffer, GrowsUpToItsLimitKeepingItsBytes)
+void CheckGrowthUpTo(std::size_t limit)
 {
-    constexpr std::size_t limit = 300000;
     BoundedByteBuffer buffer;
     buffer.Reset(limit);
     EXPECT_EQ(buffer.Size(), 0u);
@@ -45,6 +46,9 @@ TEST(BoundedByteBuffer, GrowsUpToItsLimitKeepingItsBytes)
     EXPECT_EQ(AppendNumbered(buffer, 7000), limit - appended);
     EXPECT_EQ(buffer.MakeRoom(1), 0u);
     ExpectNumbered(buffer, limit);
+    if (limit >= Platform_ns::hugePageSize && Platform_ns::HugePagesAvailable()) {
+        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(buffer.Data()) % Platform_ns::hugePageSize, 0u);
+    }
 
     buffer.ShrinkTo(100001);
     ExpectNumbered(buffer, 100001);
@@ -65,6 +69,16 @@ TEST(BoundedByteBuffer, GrowsUpToItsLimitKeepingItsBytes)
         buffer.Reset(limit);
         EXPECT_EQ(AppendNumbered(buffer, 5000), 5000u);
         ExpectNumbered(buffer, 5000);
+    }
+}
+
+// The bytes survive every growth, also into the large blocks that may use huge pages; the room
+// made stops at the limit.
+TEST(BoundedByteBuffer, GrowsUpToItsLimitKeepingItsBytes)
+{
+    for (const std::size_t limit : {std::size_t{300000}, 6 * Platform_ns::hugePageSize + 12345}) {
+        SCOPED_TRACE(limit);
+        CheckGrowthUpTo(limit);
     }
 }
 

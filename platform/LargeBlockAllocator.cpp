@@ -1,51 +1,199 @@
 #include "platform/LargeBlockAllocator.h"
 
 #include <sys/mman.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <string>
 
 namespace Platform_ns {
 
 namespace {
-// The kernel's setting, the chosen mode in brackets: "always [madvise] never".
-constexpr const char* hugePagesSetting = "/sys/kernel/mm/transparent_hugepage/enabled";
+
+// The kernel's settings, the chosen mode in brackets: "always [madvise] never". Newer kernels
+// also have one for each page size, which may say "inherit" to follow the general one.
+constexpr const char* generalHugePagesSetting = "/sys/kernel/mm/transparent_hugepage/enabled";
+constexpr const char* hugePageSizeSetting = "/sys/kernel/mm/transparent_hugepage/hugepages-2048kB/enabled";
+
+bool Chosen(std::string_view setting, std::string_view mode)
+{
+    return setting.find(std::string("[").append(mode).append("]")) != std::string_view::npos;
+}
+
+std::string FirstLine(const char* path)
+{
+    std::ifstream file(path);
+    std::string line;
+    std::getline(file, line);
+    return line;
+}
+
+std::size_t RoundUp(std::size_t bytes, std::size_t unit)
+{
+    if (bytes > static_cast<std::size_t>(-1) - unit) {
+        throw std::bad_alloc();
+    }
+    return (bytes + unit - 1) / unit * unit;
+}
+
+// The length of a large block's mapping, in whole pages. Where huge pages serve, the kernel gives
+// them to the whole huge pages of the block, and small pages to the rest after them, so that the
+// block takes no more memory than its bytes do.
+std::size_t MappedLength(std::size_t bytes)
+{
+    static const auto pageSize = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+    return RoundUp(bytes, pageSize);
+}
+
+bool IsHugePageAligned(const void* address)
+{
+    return reinterpret_cast<std::uintptr_t>(address) % hugePageSize == 0;
+}
+
+bool UsesHugePages(std::size_t bytes)
+{
+    return bytes >= hugePageSize && HugePagesAvailable();
+}
+
+void* Map(std::size_t length)
+{
+    void* block = ::mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (block == MAP_FAILED) {
+        throw std::bad_alloc();
+    }
+    return block;
+}
+
+// Unmaps what lies before block and after its length in the mapping of span bytes at mapped.
+void Trim(std::uint8_t* mapped, std::size_t span, std::uint8_t* block, std::size_t length)
+{
+    if (block != mapped) {
+        ::munmap(mapped, static_cast<std::size_t>(block - mapped));
+    }
+    if (block + length != mapped + span) {
+        ::munmap(block + length, static_cast<std::size_t>(mapped + span - (block + length)));
+    }
+}
+
+// A mapping of length aligned to huge pages and advised to use them. Newer kernels align a mapping
+// of whole huge pages, which is trimmed to the length; elsewhere a huge page more is mapped and
+// trimmed to an aligned block.
+void* MapAligned(std::size_t length)
+{
+    const std::size_t wholePages = RoundUp(length, hugePageSize);
+    auto* mapped = static_cast<std::uint8_t*>(Map(wholePages));
+    std::uint8_t* block = mapped;
+    if (IsHugePageAligned(mapped)) {
+        Trim(mapped, wholePages, block, length);
+    } else {
+        ::munmap(mapped, wholePages);
+        const std::size_t span = RoundUp(wholePages + 1, hugePageSize);
+        mapped = static_cast<std::uint8_t*>(Map(span));
+        block = mapped + (hugePageSize - reinterpret_cast<std::uintptr_t>(mapped) % hugePageSize) % hugePageSize;
+        Trim(mapped, span, block, length);
+    }
+    // Advice only: where it is refused, the block serves as it is.
+    ::madvise(block, length, MADV_HUGEPAGE);
+    return block;
+}
+
+// Grows or shrinks a mapping without copying its pages: in place where the addresses after it are
+// free, else by moving them. A mapping that grows to use huge pages is aligned to them and advised.
+void* Remap(void* block, std::size_t length, std::size_t newLength)
+{
+    if (newLength <= length) {
+        // Shrinking in place cannot fail.
+        if (newLength < length) {
+            ::mremap(block, length, newLength, 0);
+        }
+        return block;
+    }
+    if (!UsesHugePages(newLength)) {
+        void* grown = ::mremap(block, length, newLength, MREMAP_MAYMOVE);
+        if (grown == MAP_FAILED) {
+            throw std::bad_alloc();
+        }
+        return grown;
+    }
+    if (IsHugePageAligned(block) && ::mremap(block, length, newLength, 0) != MAP_FAILED) {
+        ::madvise(block, newLength, MADV_HUGEPAGE);
+        return block;
+    }
+    // The pages move into the start of a new aligned mapping.
+    void* aligned = MapAligned(newLength);
+    if (::mremap(block, length, length, MREMAP_MAYMOVE | MREMAP_FIXED, aligned) == MAP_FAILED) {
+        ::munmap(aligned, newLength);
+        throw std::bad_alloc();
+    }
+    ::madvise(aligned, length, MADV_HUGEPAGE);
+    return aligned;
+}
+
 } // namespace
+
+bool HugePagesGiven(std::string_view generalSetting, std::string_view pageSizeSetting)
+{
+    if (Chosen(pageSizeSetting, "always") || Chosen(pageSizeSetting, "madvise")) {
+        return true;
+    }
+    if (Chosen(pageSizeSetting, "never")) {
+        return false;
+    }
+    return Chosen(generalSetting, "always") || Chosen(generalSetting, "madvise");
+}
 
 bool HugePagesAvailable()
 {
-    static const bool available = [] {
-        std::ifstream setting(hugePagesSetting);
-        std::string modes;
-        std::getline(setting, modes);
-        return modes.find("[always]") != std::string::npos || modes.find("[madvise]") != std::string::npos;
-    }();
+    static const bool available = HugePagesGiven(FirstLine(generalHugePagesSetting), FirstLine(hugePageSizeSetting));
     return available;
 }
 
 void* AllocateLargeBlock(std::size_t bytes)
 {
-    if (!UsesHugePages(bytes)) {
+    if (!IsLargeBlock(bytes)) {
         void* block = std::malloc(bytes != 0 ? bytes : 1);
         if (block == nullptr) {
             throw std::bad_alloc();
         }
         return block;
     }
-    // Whole huge pages, so that the last one is advised too; the rounding is never touched
-    // unless it is used.
-    if (bytes > static_cast<std::size_t>(-1) - hugePageSize) {
-        throw std::bad_alloc();
+    const std::size_t length = MappedLength(bytes);
+    return UsesHugePages(length) ? MapAligned(length) : Map(length);
+}
+
+void FreeLargeBlock(void* block, std::size_t bytes) noexcept
+{
+    if (!IsLargeBlock(bytes)) {
+        std::free(block);
+    } else if (block != nullptr) {
+        ::munmap(block, MappedLength(bytes));
     }
-    const std::size_t rounded = (bytes + hugePageSize - 1) / hugePageSize * hugePageSize;
-    void* block = std::aligned_alloc(hugePageSize, rounded);
+}
+
+void* ResizeLargeBlock(void* block, std::size_t bytes, std::size_t newBytes)
+{
     if (block == nullptr) {
-        throw std::bad_alloc();
+        return AllocateLargeBlock(newBytes);
     }
-    // Advice only: where it is refused, the block serves as it is.
-    ::madvise(block, rounded, MADV_HUGEPAGE);
-    return block;
+    if (!IsLargeBlock(bytes) && !IsLargeBlock(newBytes)) {
+        void* moved = std::realloc(block, newBytes);
+        if (moved == nullptr) {
+            throw std::bad_alloc();
+        }
+        return moved;
+    }
+    if (IsLargeBlock(bytes) && IsLargeBlock(newBytes)) {
+        return Remap(block, MappedLength(bytes), MappedLength(newBytes));
+    }
+    // From the C allocator to a mapping or back: the bytes kept are those of a small block.
+    void* moved = AllocateLargeBlock(newBytes);
+    std::memcpy(moved, block, std::min(bytes, newBytes));
+    FreeLargeBlock(block, bytes);
+    return moved;
 }
 
 } // namespace Platform_ns

@@ -3,9 +3,6 @@
 #include "platform/LargeBlockAllocator.h"
 
 #include <algorithm>
-#include <cstdlib>
-#include <cstring>
-#include <new>
 
 namespace StreamConvenience_ns {
 
@@ -15,7 +12,7 @@ constexpr std::size_t firstCapacity = 64 * 1024;
 
 BoundedByteBuffer::~BoundedByteBuffer()
 {
-    std::free(bytes);
+    Platform_ns::FreeLargeBlock(bytes, capacity);
 }
 
 void BoundedByteBuffer::Reset(std::size_t newLimit)
@@ -26,7 +23,7 @@ void BoundedByteBuffer::Reset(std::size_t newLimit)
 
 void BoundedByteBuffer::Release()
 {
-    std::free(bytes);
+    Platform_ns::FreeLargeBlock(bytes, capacity);
     bytes = nullptr;
     size = 0;
     capacity = 0;
@@ -52,25 +49,9 @@ void BoundedByteBuffer::ShrinkTo(std::size_t newSize)
     }
 }
 
-// Where huge pages serve, a large block grows into a new block that uses them, its bytes copied
-// (few page faults either way); elsewhere realloc moves it without copying. It shrinks in place.
 void BoundedByteBuffer::Reallocate(std::size_t newCapacity)
 {
-    if (newCapacity > capacity && Platform_ns::UsesHugePages(newCapacity)) {
-        void* grown = Platform_ns::AllocateLargeBlock(newCapacity);
-        if (size != 0) {
-            std::memcpy(grown, bytes, size);
-        }
-        std::free(bytes);
-        bytes = static_cast<std::uint8_t*>(grown);
-        capacity = newCapacity;
-        return;
-    }
-    void* moved = std::realloc(bytes, newCapacity);
-    if (moved == nullptr) {
-        throw std::bad_alloc();
-    }
-    bytes = static_cast<std::uint8_t*>(moved);
+    bytes = static_cast<std::uint8_t*>(Platform_ns::ResizeLargeBlock(bytes, capacity, newCapacity));
     capacity = newCapacity;
 }
 

@@ -1,6 +1,6 @@
 // A byte buffer that grows geometrically as bytes are added, never past a limit set when it is
-// emptied. A large block is one that may use huge pages, as the large arrays of a file do.
-// Emptying keeps the room, so that bytes of the same size come again without new memory.
+// emptied. Its room is a large block, as the large arrays of a file are: given back to the system
+// when freed, and grown without copying once it is large. Emptying keeps the room, so that bytes of the same size come again without new memory.
 #pragma once
 
 #include "frame/GlobalTypes.h"

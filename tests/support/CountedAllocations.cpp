@@ -1,9 +1,13 @@
 #include "support/CountedAllocations.h"
 
 #include <malloc.h>
+#include <sys/mman.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdarg>
 #include <cstdint>
 
 extern "C" {
@@ -39,6 +43,20 @@ void GivenBack(void* pointer)
 {
     if (counting && pointer != nullptr) {
         heldBytes -= static_cast<std::int64_t>(malloc_usable_size(pointer));
+    }
+}
+
+std::int64_t WholePages(std::size_t length)
+{
+    const auto pageSize = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+    return static_cast<std::int64_t>((length + pageSize - 1) / pageSize * pageSize);
+}
+
+void MappingChanged(std::int64_t bytes)
+{
+    if (counting) {
+        heldBytes += bytes;
+        peakBytes = std::max(peakBytes, heldBytes);
     }
 }
 } // namespace
@@ -133,5 +151,49 @@ void free(void* pointer)
 {
     GivenBack(pointer);
     __libc_free(pointer);
+}
+
+// Anonymous mappings are memory taken as well: the large blocks are mappings of their own. Their
+// pages move without being copied, so a moved mapping is never held twice. Unmapping counts as
+// giving back whatever was mapped.
+void* mmap(void* address, std::size_t length, int protection, int flags, int file, off_t offset)
+{
+    void* mapped = reinterpret_cast<void*>(::syscall(SYS_mmap, address, length, protection, flags, file, offset));
+    if (mapped != MAP_FAILED && (flags & MAP_ANONYMOUS) != 0) {
+        Count();
+        MappingChanged(WholePages(length));
+    }
+    return mapped;
+}
+
+int munmap(void* address, std::size_t length)
+{
+    const int result = static_cast<int>(::syscall(SYS_munmap, address, length));
+    if (result == 0) {
+        MappingChanged(-WholePages(length));
+    }
+    return result;
+}
+
+// A fixed destination replaces what was mapped there, which is taken to be a mapping of its length.
+void* mremap(void* address, std::size_t length, std::size_t newLength, int flags, ...)
+{
+    void* destination = nullptr;
+    if ((flags & MREMAP_FIXED) != 0) {
+        va_list arguments;
+        va_start(arguments, flags);
+        destination = va_arg(arguments, void*);
+        va_end(arguments);
+    }
+    void* moved =
+        reinterpret_cast<void*>(::syscall(SYS_mremap, address, length, newLength, flags, destination));
+    if (moved != MAP_FAILED) {
+        if (newLength > length) {
+            Count();
+        }
+        MappingChanged(WholePages(newLength) - WholePages(length)
+                       - ((flags & MREMAP_FIXED) != 0 ? WholePages(newLength) : 0));
+    }
+    return moved;
 }
 }

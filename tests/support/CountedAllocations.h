@@ -1,6 +1,7 @@
-// Counts the C allocator's allocations (operator new and zlib use it as well, and aligned blocks
-// are counted alike) while counting is on, and the most bytes held at once. CountedAllocations.cpp replaces malloc: link it only into
-// an executable of its own.
+// Counts the allocations while counting is on, and the most bytes held at once: the C allocator's
+// (operator new and zlib use it as well, and aligned blocks are counted alike) and anonymous
+// mappings, which large blocks are. CountedAllocations.cpp replaces malloc and mmap: link it only
+// into an executable of its own.
 #pragma once
 
 #include <cstddef>

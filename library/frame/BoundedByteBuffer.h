@@ -1,6 +1,7 @@
 // A byte buffer that grows geometrically as bytes are added, never past a limit set when it is
 // emptied. Its room is a large block, as the large arrays of a file are: given back to the system
-// when freed, and grown without copying once it is large. Emptying keeps the room, so that bytes of the same size come again without new memory.
+// when freed, and grown without copying once it is large. Emptying keeps the room, so that bytes
+// of the same size come again without new memory.
 #pragma once
 
 #include "frame/GlobalTypes.h"

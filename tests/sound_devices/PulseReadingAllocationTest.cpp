@@ -126,13 +126,15 @@ TEST(PulseReadingAllocations, InflatedBytesAreHeldAsFarAsTheDataGoAndTheDeclared
         Pulses pulses;
         std::string message;
         std::size_t mostHeld = oneMegabyte;
+        std::size_t leastHeld = 0;
     };
     const Case cases[] = {
         {"two billion declared, three in the file", 2000000000, {300, 5, 70000}, "Incorrect number of pulses by -1999999997"},
         {"ten declared, four million one-byte pulses", 10, Pulses(4000000, 7), "Incorrect number of pulses by 3999990"},
-        // The bytes of a million pulses, and the block they are moving out of as they grow.
+        // The bytes of a million pulses, and the block they are moving out of as they grow; they
+        // lie in a mapping of their own, which counts as held too.
         {"a million declared, four million one-byte pulses", 1000000, Pulses(4000000, 7),
-         "Incorrect number of pulses by 3000000", 2 * oneMegabyte},
+         "Incorrect number of pulses by 3000000", 2 * oneMegabyte, 1000000},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -145,6 +147,7 @@ TEST(PulseReadingAllocations, InflatedBytesAreHeldAsFarAsTheDataGoAndTheDeclared
         TestSupport_ns::StopCountingAllocations();
         EXPECT_EQ(message, c.message);
         EXPECT_LT(TestSupport_ns::PeakAllocatedBytes(), c.mostHeld);
+        EXPECT_GE(TestSupport_ns::PeakAllocatedBytes(), c.leastHeld);
     }
 }
 

@@ -40,23 +40,23 @@ std::size_t RoundUp(std::size_t bytes, std::size_t unit)
     return (bytes + unit - 1) / unit * unit;
 }
 
+std::size_t PageSize()
+{
+    static const auto pageSize = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+    return pageSize;
+}
+
 // The length of a large block's mapping, in whole pages. Where huge pages serve, the kernel gives
 // them to the whole huge pages of the block, and small pages to the rest after them, so that the
 // block takes no more memory than its bytes do.
 std::size_t MappedLength(std::size_t bytes)
 {
-    static const auto pageSize = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
-    return RoundUp(bytes, pageSize);
+    return RoundUp(bytes, PageSize());
 }
 
 bool IsHugePageAligned(const void* address)
 {
     return reinterpret_cast<std::uintptr_t>(address) % hugePageSize == 0;
-}
-
-bool UsesHugePages(std::size_t bytes)
-{
-    return bytes >= hugePageSize && HugePagesAvailable();
 }
 
 void* Map(std::size_t length)
@@ -101,35 +101,41 @@ void* MapAligned(std::size_t length)
     return block;
 }
 
-// Grows or shrinks a mapping without copying its pages: in place where the addresses after it are
-// free, else by moving them. A mapping that grows to use huge pages is aligned to them and advised.
+// The block's bytes copied into a fresh mapping, and the block given back.
+void* Copied(void* block, std::size_t length, void* fresh)
+{
+    std::memcpy(fresh, block, length);
+    ::munmap(block, length);
+    return fresh;
+}
+
+// Grows or shrinks a mapping, keeping it one mapping, which kernels before 6.17 need to resize or
+// move it again. It grows in place where the addresses after it are free, else its pages move;
+// only where the kernel refuses both are they copied. A mapping that grows to use huge pages
+// moves to an address aligned to them, growing as it moves, and is advised to use them.
 void* Remap(void* block, std::size_t length, std::size_t newLength)
 {
     if (newLength <= length) {
-        // Shrinking in place cannot fail.
         if (newLength < length) {
-            ::mremap(block, length, newLength, 0);
+            ::munmap(static_cast<std::uint8_t*>(block) + newLength, length - newLength);
         }
         return block;
     }
     if (!UsesHugePages(newLength)) {
         void* grown = ::mremap(block, length, newLength, MREMAP_MAYMOVE);
-        if (grown == MAP_FAILED) {
-            throw std::bad_alloc();
-        }
-        return grown;
+        return grown != MAP_FAILED ? grown : Copied(block, length, Map(newLength));
     }
     if (IsHugePageAligned(block) && ::mremap(block, length, newLength, 0) != MAP_FAILED) {
         ::madvise(block, newLength, MADV_HUGEPAGE);
         return block;
     }
-    // The pages move into the start of a new aligned mapping.
     void* aligned = MapAligned(newLength);
-    if (::mremap(block, length, length, MREMAP_MAYMOVE | MREMAP_FIXED, aligned) == MAP_FAILED) {
+    if (::mremap(block, length, newLength, MREMAP_MAYMOVE | MREMAP_FIXED, aligned) == MAP_FAILED) {
+        // The kernel may have unmapped the destination before refusing: the copy takes a new one.
         ::munmap(aligned, newLength);
-        throw std::bad_alloc();
+        return Copied(block, length, MapAligned(newLength));
     }
-    ::madvise(aligned, length, MADV_HUGEPAGE);
+    ::madvise(aligned, newLength, MADV_HUGEPAGE);
     return aligned;
 }
 
@@ -150,6 +156,12 @@ bool HugePagesAvailable()
 {
     static const bool available = HugePagesGiven(FirstLine(generalHugePagesSetting), FirstLine(hugePageSizeSetting));
     return available;
+}
+
+bool UsesHugePages(std::size_t bytes)
+{
+    // Its mapping, in whole pages, holds a huge page or more.
+    return IsLargeBlock(bytes) && bytes > hugePageSize - PageSize() && HugePagesAvailable();
 }
 
 void* AllocateLargeBlock(std::size_t bytes)

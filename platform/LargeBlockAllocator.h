@@ -1,7 +1,7 @@
 // Memory for large arrays that are filled once from the start, such as a file's pulses. A large
-// block is a mapping of its own, given back to the system the moment it is freed and resized by
-// moving its pages, never by copying them, whatever the C allocator's thresholds have become; a
-// smaller block is the C allocator's. Where the system offers transparent huge pages, a block of a
+// block is one mapping of its own, given back to the system the moment it is freed and resized by
+// moving its pages, whatever the C allocator's thresholds have become; they are copied only where
+// the kernel refuses to move them. A smaller block is the C allocator's. Where the system offers transparent huge pages, a block of a
 // huge page or more is aligned to huge pages and advised to use them, so that filling it takes one
 // page fault every 2 MiB instead of every 4 KiB.
 #pragma once
@@ -30,6 +30,9 @@ inline bool IsLargeBlock(std::size_t bytes)
 {
     return bytes >= largeBlockSize;
 }
+
+// Whether a block of that many bytes is aligned to huge pages and advised to use them.
+bool UsesHugePages(std::size_t bytes);
 
 // A block of at least that many bytes; throws std::bad_alloc when there is no room.
 void* AllocateLargeBlock(std::size_t bytes);

@@ -30,19 +30,6 @@ Chart& PulseChart()
 
 constexpr std::int64_t steadiness = 4 * mebibyte;
 
-// Pulses of 1 to 255 samples, one in ten a long pulse written as an escape, from a fixed seed.
-Pulses RandomPulses(std::size_t count)
-{
-    Pulses pulses(count);
-    std::uint32_t state = 12345;
-    for (auto& pulse : pulses) {
-        state = state * 1664525u + 1013904223u;
-        const std::uint32_t draw = state >> 8;
-        pulse = draw % 10 == 0 ? 256 + draw % 5000 : 1 + (draw >> 4) % 255;
-    }
-    return pulses;
-}
-
 // A Z-RLE file in three forms: declaring its true count, one more (refused once counting ends)
 // and half (refused once counting passes it).
 struct SizedFile {

@@ -46,7 +46,7 @@ void CheckGrowthUpTo(std::size_t limit)
     EXPECT_EQ(AppendNumbered(buffer, 7000), limit - appended);
     EXPECT_EQ(buffer.MakeRoom(1), 0u);
     ExpectNumbered(buffer, limit);
-    if (limit >= Platform_ns::hugePageSize && Platform_ns::HugePagesAvailable()) {
+    if (Platform_ns::UsesHugePages(limit)) {
         EXPECT_EQ(reinterpret_cast<std::uintptr_t>(buffer.Data()) % Platform_ns::hugePageSize, 0u);
     }
 
@@ -79,6 +79,23 @@ TEST(BoundedByteBuffer, GrowsUpToItsLimitKeepingItsBytes)
     for (const std::size_t limit : {std::size_t{300000}, 6 * Platform_ns::hugePageSize + 12345}) {
         SCOPED_TRACE(limit);
         CheckGrowthUpTo(limit);
+    }
+}
+
+// Shrunk, emptied with a lower limit and filled again, as the inflate stream uses it from one file
+// to the next: its room, shrunk in place and then grown, keeps the bytes.
+TEST(BoundedByteBuffer, FillsAgainAfterShrinkingToALowerLimit)
+{
+    constexpr std::size_t mebibyte = std::size_t{1} << 20;
+    BoundedByteBuffer buffer;
+    for (const std::size_t limit : {3 * mebibyte, 19 * mebibyte / 10}) {
+        SCOPED_TRACE(limit);
+        buffer.Reset(limit);
+        while (AppendNumbered(buffer, 64 * 1024) != 0) {
+        }
+        ExpectNumbered(buffer, limit);
+        buffer.ShrinkTo(3 * mebibyte / 2);
+        ExpectNumbered(buffer, 3 * mebibyte / 2);
     }
 }
 

@@ -1,4 +1,6 @@
+#include "ResizePaths.h"
 #include "platform/LargeBlockAllocator.h"
+#include "support/Mappings.h"
 #include "support/ResidentMemory.h"
 
 #include <gtest/gtest.h>
@@ -6,10 +8,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
-#include <fstream>
 #include <limits>
 #include <new>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -22,76 +22,13 @@ using Platform_ns::FreeLargeBlock;
 using Platform_ns::hugePageSize;
 using Platform_ns::LargeBlockAllocator;
 using Platform_ns::ResizeLargeBlock;
-using TestSupport_ns::ResidentBytes;
-
-// The lines of /proc/self/smaps that describe the mapping holding the address, its heading first;
-// empty when no mapping holds it.
-std::vector<std::string> MappingOf(const void* address)
-{
-    const auto wanted = reinterpret_cast<std::uintptr_t>(address);
-    std::ifstream smaps("/proc/self/smaps");
-    std::vector<std::string> lines;
-    std::string line;
-    bool inMapping = false;
-    while (std::getline(smaps, line)) {
-        std::uintptr_t start = 0;
-        std::uintptr_t end = 0;
-        char dash = 0;
-        std::istringstream fields(line);
-        if (fields >> std::hex >> start >> dash >> end && dash == '-') {
-            if (inMapping) {
-                break;
-            }
-            inMapping = start <= wanted && wanted < end;
-        }
-        if (inMapping) {
-            lines.push_back(line);
-        }
-    }
-    return lines;
-}
-
-bool IsMapped(const void* address)
-{
-    return !MappingOf(address).empty();
-}
-
-bool IsAdvised(const void* address)
-{
-    for (const auto& line : MappingOf(address)) {
-        if (line.rfind("VmFlags:", 0) == 0) {
-            return line.find(" hg") != std::string::npos;
-        }
-    }
-    return false;
-}
-
-bool IsInTheHeap(const void* address)
-{
-    const auto lines = MappingOf(address);
-    return !lines.empty() && lines.front().find("[heap]") != std::string::npos;
-}
+using TestSupport_ns::IsAdvisedToUseHugePages;
+using TestSupport_ns::IsInTheHeap;
+using TestSupport_ns::IsMapped;
 
 bool IsHugePageAligned(const void* address)
 {
     return reinterpret_cast<std::uintptr_t>(address) % hugePageSize == 0;
-}
-
-void Number(std::uint8_t* bytes, std::size_t from, std::size_t to)
-{
-    for (std::size_t index = from; index < to; ++index) {
-        bytes[index] = static_cast<std::uint8_t>(index % 251);
-    }
-}
-
-bool IsNumbered(const std::uint8_t* bytes, std::size_t count)
-{
-    for (std::size_t index = 0; index < count; ++index) {
-        if (bytes[index] != static_cast<std::uint8_t>(index % 251)) {
-            return false;
-        }
-    }
-    return true;
 }
 
 TEST(LargeBlockAllocator, HugePagesAreGivenByTheGeneralSettingUnlessTheSettingForTheirSizeSaysOtherwise)
@@ -130,10 +67,11 @@ TEST(LargeBlockAllocator, LargeBlocksAreMappingsOfTheirOwnGivenBackWhenFreed)
         block[0] = 1;
         block[bytes - 1] = 2;
         EXPECT_FALSE(IsInTheHeap(block));
-        if (bytes >= hugePageSize && Platform_ns::HugePagesAvailable()) {
+        EXPECT_TRUE(TestSupport_ns::LiesInOneMapping(block, bytes));
+        if (Platform_ns::UsesHugePages(bytes)) {
             EXPECT_TRUE(IsHugePageAligned(block));
-            EXPECT_TRUE(IsAdvised(block));
-            EXPECT_TRUE(IsAdvised(block + bytes - 1));
+            EXPECT_TRUE(IsAdvisedToUseHugePages(block));
+            EXPECT_TRUE(IsAdvisedToUseHugePages(block + bytes - 1));
         }
         FreeLargeBlock(block, bytes);
         EXPECT_FALSE(IsMapped(block));
@@ -154,37 +92,11 @@ TEST(LargeBlockAllocator, SmallBlocksAreOrdinary)
     }
 }
 
-// One block resized through every kind of change keeps its bytes; a large block it leaves behind
-// is given back.
-TEST(LargeBlockAllocator, ResizingKeepsTheBytesAndGivesBackTheRoomLeft)
+// Every kind of change leaves a block with its bytes in one mapping, which the older kernels need
+// to resize or move it again.
+TEST(LargeBlockAllocator, EveryResizeKeepsTheBytesInOneMapping)
 {
-    const std::size_t sizes[] = {100000,        3 * mebibyte,     7 * mebibyte + 5, 40 * mebibyte,
-                                 41 * mebibyte, 6 * mebibyte + 3, hugePageSize,     mebibyte,
-                                 200,           300000,           5 * hugePageSize};
-    auto* block = static_cast<std::uint8_t*>(ResizeLargeBlock(nullptr, 0, sizes[0]));
-    Number(block, 0, sizes[0]);
-    std::size_t bytes = sizes[0];
-    for (const std::size_t newBytes : std::vector<std::size_t>(std::begin(sizes) + 1, std::end(sizes))) {
-        SCOPED_TRACE(std::to_string(bytes) + " to " + std::to_string(newBytes));
-        auto* resized = static_cast<std::uint8_t*>(ResizeLargeBlock(block, bytes, newBytes));
-        EXPECT_TRUE(IsNumbered(resized, std::min(bytes, newBytes)));
-        if (resized != block && Platform_ns::IsLargeBlock(bytes)) {
-            EXPECT_FALSE(IsMapped(block));
-        }
-        if (Platform_ns::IsLargeBlock(newBytes)) {
-            EXPECT_FALSE(IsInTheHeap(resized));
-        }
-        if (newBytes >= hugePageSize && Platform_ns::HugePagesAvailable()) {
-            EXPECT_TRUE(IsHugePageAligned(resized));
-            EXPECT_TRUE(IsAdvised(resized));
-            EXPECT_TRUE(IsAdvised(resized + newBytes - 1));
-        }
-        Number(resized, std::min(bytes, newBytes), newBytes);
-        block = resized;
-        bytes = newBytes;
-    }
-    FreeLargeBlock(block, bytes);
-    EXPECT_FALSE(IsMapped(block));
+    ResizePaths_ns::ResizeAlongEveryPath();
 }
 
 // Blocks of different sizes taken, grown and given back in turn, among small ones: the process
@@ -212,7 +124,7 @@ TEST(LargeBlockAllocator, BlocksOfDifferentSizesInTurnLeaveTheResidentMemoryWher
         for (void* block : small) {
             FreeLargeBlock(block, 1);
         }
-        afterRounds.push_back(ResidentBytes());
+        afterRounds.push_back(TestSupport_ns::ResidentBytes());
     }
     for (std::size_t round = 2; round < afterRounds.size(); ++round) {
         SCOPED_TRACE(round + 1);
@@ -229,7 +141,7 @@ TEST(LargeBlockAllocator, ServesAVectorAndRefusesSizesBeyondMemory)
     for (std::size_t index = 0; index < values.size(); ++index) {
         ASSERT_EQ(values[index], static_cast<std::int32_t>(index));
     }
-    if (Platform_ns::HugePagesAvailable()) {
+    if (Platform_ns::UsesHugePages(values.capacity() * sizeof(std::int32_t))) {
         EXPECT_TRUE(IsHugePageAligned(values.data()));
     }
     const void* data = values.data();

@@ -61,6 +61,19 @@ inline const std::string cswCutInsideHeaderExtension =
 inline const std::string cswFuzzedCutInsideHeaderExtension =
     "436f6d707265737365642053717561726520576176651a02666d0000005c00003901050d73654336342d544150452d5241570000013d0a2828";
 
+// Pulses of 1 to 255 samples, one in ten a long pulse written as an escape, from a fixed seed.
+inline Pulses RandomPulses(std::size_t count)
+{
+    Pulses pulses(count);
+    std::uint32_t state = 12345;
+    for (auto& pulse : pulses) {
+        state = state * 1664525u + 1013904223u;
+        const std::uint32_t draw = state >> 8;
+        pulse = draw % 10 == 0 ? 256 + draw % 5000 : 1 + (draw >> 4) % 255;
+    }
+    return pulses;
+}
+
 // CSW pulse bytes: a pulse of 1 to 255 as one byte, any other as a 0 byte and its length in four
 // little-endian bytes.
 inline Bytes RLEData(const Pulses& pulses)

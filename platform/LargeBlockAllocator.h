@@ -3,8 +3,11 @@
 // moving its pages, whatever the C allocator's thresholds have become; they are copied only where
 // the kernel refuses to move them. A smaller block is the C allocator's. Where the system offers transparent huge pages, a block of a
 // huge page or more is aligned to huge pages and advised to use them, so that filling it takes one
-// page fault every 2 MiB instead of every 4 KiB.
+// page fault every 2 MiB instead of every 4 KiB. Under the address sanitizer every block is the C
+// allocator's, so that the sanitizer checks every byte of them.
 #pragma once
+
+#include "platform/AddressSanitizer.h"
 
 #include <cstddef>
 #include <new>
@@ -28,7 +31,7 @@ bool HugePagesAvailable();
 // Whether a block of that many bytes is a mapping of its own.
 inline bool IsLargeBlock(std::size_t bytes)
 {
-    return bytes >= largeBlockSize;
+    return !addressSanitizer && bytes >= largeBlockSize;
 }
 
 // Whether a block of that many bytes is aligned to huge pages and advised to use them.

@@ -1,8 +1,8 @@
 // Over a long session of openings, accepted and refused, of files of different sizes, the process
 // holds its memory steady: what it holds is the pulse list, the kept inflated bytes and the chart,
 // each as large as the largest file made it, and nothing piles up. Memory is read as the system
-// counts it, whichever allocator took it. This executable's program keeps its bars in a chart of
-// its own, which gives its room back between files.
+// counts it, whichever allocator took it, without the pages of files. This executable's program
+// keeps its bars in a chart of its own, which gives its room back between files.
 #include "OpenedFile.h"
 #include "platform/LargeBlockAllocator.h"
 #include "support/ResidentMemory.h"
@@ -74,10 +74,14 @@ std::string OpenWhole(const SizedFile& file)
 
 class OpeningMemory : public testing::Test {
 protected:
-    OpeningMemory()
-        : large(MakeFile(directory, "large", 3000000)), middle(MakeFile(directory, "middle", 1200000)),
-          small(MakeFile(directory, "small", 400000))
+    void SetUp() override
     {
+        if (Platform_ns::addressSanitizer) {
+            GTEST_SKIP() << quarantineHoldsFreedBlocks;
+        }
+        large = MakeFile(directory, "large", 3000000);
+        middle = MakeFile(directory, "middle", 1200000);
+        small = MakeFile(directory, "small", 400000);
     }
 
     ~OpeningMemory() override
@@ -87,9 +91,9 @@ protected:
     }
 
     TemporaryDirectory directory;
-    const SizedFile large;
-    const SizedFile middle;
-    const SizedFile small;
+    SizedFile large;
+    SizedFile middle;
+    SizedFile small;
 };
 
 TEST_F(OpeningMemory, RefusingTheSameFileAgainAndAgainHoldsNoMoreEachTime)
@@ -98,7 +102,7 @@ TEST_F(OpeningMemory, RefusingTheSameFileAgainAndAgainHoldsNoMoreEachTime)
     std::vector<std::int64_t> afterRefusals;
     for (int refusal = 0; refusal < 20; ++refusal) {
         ASSERT_EQ(OpenIntoChart(middle.oneMore, middle.pulses + 1), "Incorrect number of pulses by -1");
-        afterRefusals.push_back(ResidentBytes());
+        afterRefusals.push_back(AnonymousResidentBytes());
     }
     EXPECT_LE(afterRefusals.back(), afterRefusals[1] + steadiness)
         << "after the second refusal " << afterRefusals[1] << ", after the last " << afterRefusals.back();
@@ -112,7 +116,7 @@ TEST_F(OpeningMemory, RoundsOfAcceptedAndRefusedFilesEndWhereTheSecondEnded)
         ASSERT_EQ(OpenIntoChart(middle.oneMore, middle.pulses + 1), "Incorrect number of pulses by -1");
         ASSERT_EQ(OpenWhole(small), "");
         ASSERT_EQ(OpenIntoChart(large.half, large.pulses / 2), "Incorrect number of pulses by 1500000");
-        afterRounds.push_back(ResidentBytes());
+        afterRounds.push_back(AnonymousResidentBytes());
     }
     for (std::size_t round = 2; round < afterRounds.size(); ++round) {
         SCOPED_TRACE(round + 1);
@@ -124,17 +128,14 @@ TEST_F(OpeningMemory, RoundsOfAcceptedAndRefusedFilesEndWhereTheSecondEnded)
 // chart) and its inflated bytes beyond what it held before the first opening.
 TEST_F(OpeningMemory, FilesOfDifferentSizesInTurnTakeNoMoreThanTheLargestFilesPulsesAndBytes)
 {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "the address sanitizer holds freed blocks in quarantine, which the resident memory counts";
-#endif
     ::malloc_trim(0); // the room that building the files took and gave back
-    const std::int64_t before = ResidentBytes();
+    const std::int64_t before = AnonymousResidentBytes();
     std::int64_t highest = before;
     for (int round = 0; round < 6; ++round) {
         for (const SizedFile* file : {&large, &small, &middle}) {
             ASSERT_EQ(OpenWhole(*file), "");
             ASSERT_EQ(PulseChart().size(), file->pulses);
-            highest = std::max(highest, ResidentBytes());
+            highest = std::max(highest, AnonymousResidentBytes());
         }
     }
     const auto largest = static_cast<std::int64_t>(2 * large.pulses * sizeof(std::int32_t) + large.inflatedBytes);

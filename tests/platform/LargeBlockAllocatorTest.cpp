@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <new>
@@ -60,6 +61,9 @@ TEST(LargeBlockAllocator, HugePagesAreGivenByTheGeneralSettingUnlessTheSettingFo
 // of a huge page or more is aligned and advised to use them.
 TEST(LargeBlockAllocator, LargeBlocksAreMappingsOfTheirOwnGivenBackWhenFreed)
 {
+    if (!Platform_ns::IsLargeBlock(Platform_ns::largeBlockSize)) {
+        GTEST_SKIP() << "under the address sanitizer, every block is the C allocator's";
+    }
     for (const std::size_t bytes : {Platform_ns::largeBlockSize, hugePageSize - 4096, hugePageSize, hugePageSize + 1,
                                     5 * hugePageSize - 4, 40 * hugePageSize}) {
         SCOPED_TRACE(bytes);
@@ -103,6 +107,9 @@ TEST(LargeBlockAllocator, EveryResizeKeepsTheBytesInOneMapping)
 // holds no more after each round than after the second.
 TEST(LargeBlockAllocator, BlocksOfDifferentSizesInTurnLeaveTheResidentMemoryWhereItWas)
 {
+    if (Platform_ns::addressSanitizer) {
+        GTEST_SKIP() << TestSupport_ns::quarantineHoldsFreedBlocks;
+    }
     const std::size_t sizes[] = {20 * mebibyte, 3 * mebibyte, 9 * mebibyte + 4321, 2 * mebibyte};
     std::vector<std::int64_t> afterRounds;
     for (int round = 0; round < 12; ++round) {
@@ -124,7 +131,7 @@ TEST(LargeBlockAllocator, BlocksOfDifferentSizesInTurnLeaveTheResidentMemoryWher
         for (void* block : small) {
             FreeLargeBlock(block, 1);
         }
-        afterRounds.push_back(TestSupport_ns::ResidentBytes());
+        afterRounds.push_back(TestSupport_ns::AnonymousResidentBytes());
     }
     for (std::size_t round = 2; round < afterRounds.size(); ++round) {
         SCOPED_TRACE(round + 1);
@@ -132,7 +139,7 @@ TEST(LargeBlockAllocator, BlocksOfDifferentSizesInTurnLeaveTheResidentMemoryWher
     }
 }
 
-TEST(LargeBlockAllocator, ServesAVectorAndRefusesSizesBeyondMemory)
+TEST(LargeBlockAllocator, ServesAVector)
 {
     std::vector<std::int32_t, LargeBlockAllocator<std::int32_t>> values;
     for (std::size_t index = 0; index < hugePageSize; ++index) { // four huge pages of values, grown
@@ -146,15 +153,38 @@ TEST(LargeBlockAllocator, ServesAVectorAndRefusesSizesBeyondMemory)
     }
     const void* data = values.data();
     decltype(values)().swap(values);
-    EXPECT_FALSE(IsMapped(data));
+    if (Platform_ns::IsLargeBlock(hugePageSize)) {
+        EXPECT_FALSE(IsMapped(data));
+    }
+}
 
+TEST(LargeBlockAllocator, RefusesSizesBeyondMemory)
+{
     LargeBlockAllocator<std::int32_t> allocator;
     EXPECT_THROW(allocator.allocate(std::numeric_limits<std::size_t>::max() / 2), std::bad_array_new_length);
+    if (Platform_ns::addressSanitizer) {
+        GTEST_SKIP() << "the address sanitizer ends the process on a size it cannot serve";
+    }
     EXPECT_THROW(AllocateLargeBlock(std::numeric_limits<std::size_t>::max() - 1), std::bad_alloc);
     EXPECT_THROW(AllocateLargeBlock(std::numeric_limits<std::size_t>::max() / 2), std::bad_alloc);
     void* block = AllocateLargeBlock(3 * mebibyte);
     EXPECT_THROW(ResizeLargeBlock(block, 3 * mebibyte, std::numeric_limits<std::size_t>::max() / 2), std::bad_alloc);
     FreeLargeBlock(block, 3 * mebibyte);
+}
+
+// A read one pulse past a million pulses is an overrun that the sanitizer sees, in a large block
+// as anywhere else.
+TEST(LargeBlockAllocator, TheAddressSanitizerSeesAnOverrunOfALargeBlock)
+{
+    if (!Platform_ns::addressSanitizer) {
+        GTEST_SKIP() << "only the address sanitizer sees an overrun";
+    }
+    std::vector<std::int32_t, LargeBlockAllocator<std::int32_t>> pulses(1000000, 1);
+    const auto readPastTheEnd = [&pulses] {
+        const volatile std::int32_t* data = pulses.data();
+        std::exit(data[pulses.size()]);
+    };
+    EXPECT_DEATH(readPastTheEnd(), "heap-buffer-overflow");
 }
 
 } // namespace

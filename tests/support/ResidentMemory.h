@@ -1,24 +1,33 @@
-// The memory of this process that is resident, as the system counts it: what a user sees grow
-// over a long session, whichever allocator took it.
+// The anonymous memory of this process that is resident, as the system counts it: what a user sees
+// grow over a long session, whichever allocator took it, without the pages of files and programs,
+// which the system may drop and read back at any time.
 #pragma once
-
-#include <unistd.h>
 
 #include <cstdint>
 #include <fstream>
+#include <string>
 
 namespace TestSupport_ns {
 
 inline constexpr std::int64_t mebibyte = std::int64_t{1} << 20;
 
-// The resident bytes, from /proc/self/statm (sizes in pages: total, then resident).
-inline std::int64_t ResidentBytes()
+// Why a test of the resident memory cannot tell anything under the address sanitizer.
+inline constexpr const char* quarantineHoldsFreedBlocks =
+    "the address sanitizer holds freed blocks in quarantine, which the resident memory counts";
+
+// The anonymous resident bytes, from the line "RssAnon:   1234 kB" of /proc/self/status.
+inline std::int64_t AnonymousResidentBytes()
 {
-    std::ifstream statm("/proc/self/statm");
-    std::int64_t totalPages = 0;
-    std::int64_t residentPages = 0;
-    statm >> totalPages >> residentPages;
-    return residentPages * static_cast<std::int64_t>(::sysconf(_SC_PAGESIZE));
+    std::ifstream status("/proc/self/status");
+    std::string field;
+    while (status >> field) {
+        if (field == "RssAnon:") {
+            std::int64_t kibibytes = 0;
+            status >> kibibytes;
+            return kibibytes * 1024;
+        }
+    }
+    return 0;
 }
 
 } // namespace TestSupport_ns

@@ -1,5 +1,6 @@
 // Files of different sizes shown in turn, in a chart kept all session and in one made anew: the
 // process's memory holds steady, whichever allocator took it.
+#include "platform/AddressSanitizer.h"
 #include "program/chart/PagedBarChart.h"
 #include "support/ResidentMemory.h"
 
@@ -25,6 +26,9 @@ void Load(PagedBarChart& chart, std::uint32_t count, bool oneColour)
 
 TEST(ChartMemory, BarsOfDifferentCountsInTurnHoldTheResidentMemorySteady)
 {
+    if (Platform_ns::addressSanitizer) {
+        GTEST_SKIP() << TestSupport_ns::quarantineHoldsFreedBlocks;
+    }
     struct File {
         std::uint32_t bars;
         bool oneColour;
@@ -41,7 +45,7 @@ TEST(ChartMemory, BarsOfDifferentCountsInTurnHoldTheResidentMemorySteady)
                 ASSERT_EQ(chart->BarColour(file.bars / 2), file.oneColour ? yellow : blue);
             }
         }
-        afterRounds.push_back(TestSupport_ns::ResidentBytes());
+        afterRounds.push_back(TestSupport_ns::AnonymousResidentBytes());
     }
     for (std::size_t round = 2; round < afterRounds.size(); ++round) {
         SCOPED_TRACE(round + 1);

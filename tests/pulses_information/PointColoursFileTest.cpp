@@ -1,5 +1,6 @@
 #include "fake_program/FakeProgram.h"
 #include "file_information/OpenedFile.h"
+#include "platform/AddressSanitizer.h"
 #include "pulses_information/PulseColours.h"
 
 #include <gtest/gtest.h>
@@ -301,11 +302,9 @@ TEST_F(PointColoursFile, AMillionPointsSaveAndLoadWithinASecond)
         const double roundTotal = milliseconds(start, loaded);
         total = round == 0 ? roundTotal : std::min(total, roundTotal);
     }
-#if !defined(__SANITIZE_ADDRESS__)
-    EXPECT_LT(total, 1000.0);
-#else
-    (void)total; // the sanitizers' build is too slow to time
-#endif
+    if (!Platform_ns::addressSanitizer) { // the sanitizers' build is too slow to time
+        EXPECT_LT(total, 1000.0);
+    }
 }
 
 } // namespace

@@ -1,10 +1,10 @@
 // Memory for large arrays that are filled once from the start, such as a file's pulses. A large
 // block is one mapping of its own, given back to the system the moment it is freed and resized by
 // moving its pages, whatever the C allocator's thresholds have become; they are copied only where
-// the kernel refuses to move them. A smaller block is the C allocator's. Where the system offers transparent huge pages, a block of a
-// huge page or more is aligned to huge pages and advised to use them, so that filling it takes one
-// page fault every 2 MiB instead of every 4 KiB. Under the address sanitizer every block is the C
-// allocator's, so that the sanitizer checks every byte of them.
+// the kernel refuses to move them. A smaller block is the C allocator's. Where the system offers
+// transparent huge pages, a block of a huge page or more is aligned to huge pages and advised to
+// use them, so that filling it takes one page fault every 2 MiB instead of every 4 KiB. Under the
+// address sanitizer every block is the C allocator's, so that the sanitizer checks every byte.
 #pragma once
 
 #include "platform/AddressSanitizer.h"

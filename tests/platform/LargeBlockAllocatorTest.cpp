@@ -14,6 +14,13 @@
 #include <string>
 #include <vector>
 
+// Under the address sanitizer, its allocator refuses a size it cannot serve, as the C allocator
+// does, instead of ending the process.
+extern "C" const char* __asan_default_options()
+{
+    return "allocator_may_return_null=1";
+}
+
 namespace {
 
 constexpr std::size_t mebibyte = std::size_t{1} << 20;
@@ -61,7 +68,7 @@ TEST(LargeBlockAllocator, HugePagesAreGivenByTheGeneralSettingUnlessTheSettingFo
 // of a huge page or more is aligned and advised to use them.
 TEST(LargeBlockAllocator, LargeBlocksAreMappingsOfTheirOwnGivenBackWhenFreed)
 {
-    if (!Platform_ns::IsLargeBlock(Platform_ns::largeBlockSize)) {
+    if (Platform_ns::addressSanitizer) {
         GTEST_SKIP() << "under the address sanitizer, every block is the C allocator's";
     }
     for (const std::size_t bytes : {Platform_ns::largeBlockSize, hugePageSize - 4096, hugePageSize, hugePageSize + 1,
@@ -162,9 +169,6 @@ TEST(LargeBlockAllocator, RefusesSizesBeyondMemory)
 {
     LargeBlockAllocator<std::int32_t> allocator;
     EXPECT_THROW(allocator.allocate(std::numeric_limits<std::size_t>::max() / 2), std::bad_array_new_length);
-    if (Platform_ns::addressSanitizer) {
-        GTEST_SKIP() << "the address sanitizer ends the process on a size it cannot serve";
-    }
     EXPECT_THROW(AllocateLargeBlock(std::numeric_limits<std::size_t>::max() - 1), std::bad_alloc);
     EXPECT_THROW(AllocateLargeBlock(std::numeric_limits<std::size_t>::max() / 2), std::bad_alloc);
     void* block = AllocateLargeBlock(3 * mebibyte);

@@ -38,11 +38,9 @@ bool InsideOneMapping(std::uintptr_t start, std::uintptr_t end)
         return false;
     }
     std::size_t length = 0;
-    for (ssize_t got = 1; got > 0 && length < sizeof maps; length += static_cast<std::size_t>(got)) {
-        got = ::read(file, maps + length, sizeof maps - length);
-        if (got < 0) {
-            got = 0;
-        }
+    ssize_t got = 0;
+    while (length < sizeof maps && (got = ::read(file, maps + length, sizeof maps - length)) > 0) {
+        length += static_cast<std::size_t>(got);
     }
     ::close(file);
     const char* const stop = maps + length;

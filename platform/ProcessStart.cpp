@@ -150,11 +150,10 @@ ProcessOutcome RunProcess(const std::filesystem::path& program, const std::vecto
     switch (WaitUntil(process, std::chrono::steady_clock::now() + deadline, status)) {
     case Waited::Ended:
         return OutcomeOfStatus(status);
-    case Waited::Failed: {
-        const int error = errno;
-        KillAndReap(process);
-        return {ProcessOutcome::Kind::WaitFailed, error};
-    }
+    case Waited::Failed:
+        // The child was reaped elsewhere (SIGCHLD ignored, or another wait): its pid and the group
+        // it led may already be another process's, so nothing is signalled.
+        return {ProcessOutcome::Kind::WaitFailed, errno};
     case Waited::Running:
         break;
     }

@@ -1,5 +1,6 @@
 #include "platform/ProcessStart.h"
 #include "support/AnswerInChild.h"
+#include "support/CountedSignals.h"
 #include "support/TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
@@ -141,29 +142,29 @@ TEST_F(ProcessStart, AtTheDeadlineTheWholeGroupIsKilled)
     EXPECT_EQ(errno, ECHILD);
 }
 
-TEST_F(ProcessStart, AFailedWaitIsReported)
+// A wait that fails means the program was reaped elsewhere: its pid and its group may already be
+// another process's, so it is reported and nothing is signalled.
+TEST_F(ProcessStart, AFailedWaitIsReportedAndSignalsNothing)
 {
     const std::string answer = AnswerInChild([] {
         signal(SIGCHLD, SIG_IGN);
-        const auto outcome = RunProcess(shell, {"-c", "exit 0"}, 10s);
-        return std::to_string(static_cast<int>(outcome.kind)) + " " + std::to_string(outcome.value);
+        const std::size_t sentBefore = TestSupport_ns::SignalsSent();
+        const auto outcome = RunProcess("/bin/true", {}, 10s);
+        return std::to_string(static_cast<int>(outcome.kind)) + " " + std::to_string(outcome.value) + " "
+               + std::to_string(TestSupport_ns::SignalsSent() - sentBefore);
     });
-    EXPECT_EQ(answer, std::to_string(static_cast<int>(ProcessOutcome::Kind::WaitFailed)) + " " + std::to_string(ECHILD));
+    EXPECT_EQ(answer, std::to_string(static_cast<int>(ProcessOutcome::Kind::WaitFailed)) + " " + std::to_string(ECHILD)
+                          + " 0");
 }
 
-// A program whose wait fails leaves nothing running behind the outcome: its group is killed.
-TEST_F(ProcessStart, AFailedWaitKillsWhatIsLeftOfTheProgram)
+// At the deadline the program has not been reaped, so its pid and its group are still its own.
+TEST_F(ProcessStart, OnlyATimedOutProgramIsSignalled)
 {
-    const auto file = directory.Path("child").string();
-    const std::string answer = AnswerInChild([&] {
-        signal(SIGCHLD, SIG_IGN);
-        const auto outcome = RunProcess(shell, {"-c", "sleep 30 & echo $! > \"$0\"", file}, 10s);
-        return std::to_string(static_cast<int>(outcome.kind));
-    });
-    EXPECT_EQ(answer, std::to_string(static_cast<int>(ProcessOutcome::Kind::WaitFailed)));
-    const auto lines = Lines("child");
-    ASSERT_EQ(lines.size(), 1u);
-    EXPECT_TRUE(IsGoneSoon(lines[0]));
+    const std::size_t sentBefore = TestSupport_ns::SignalsSent();
+    ExpectOutcome(RunScript("exit 0"), ProcessOutcome::Kind::Exited, 0);
+    EXPECT_EQ(TestSupport_ns::SignalsSent(), sentBefore);
+    ExpectOutcome(RunProcess(shell, {"-c", "sleep 30"}, 100ms), ProcessOutcome::Kind::TimedOut, 0);
+    EXPECT_GT(TestSupport_ns::SignalsSent(), sentBefore);
 }
 
 } // namespace

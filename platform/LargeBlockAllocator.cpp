@@ -40,6 +40,13 @@ std::size_t RoundUp(std::size_t bytes, std::size_t unit)
     return (bytes + unit - 1) / unit * unit;
 }
 
+// The C allocator's size for a small block: never 0, for which it may give back null, and
+// realloc frees the block.
+std::size_t SmallBlockBytes(std::size_t bytes)
+{
+    return std::max<std::size_t>(bytes, 1);
+}
+
 std::size_t PageSize()
 {
     static const auto pageSize = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
@@ -59,10 +66,17 @@ bool IsHugePageAligned(const void* address)
     return reinterpret_cast<std::uintptr_t>(address) % hugePageSize == 0;
 }
 
-void* Map(std::size_t length)
+// A fresh mapping of length, or null where there is no room for it.
+void* TryMap(std::size_t length)
 {
     void* block = ::mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (block == MAP_FAILED) {
+    return block != MAP_FAILED ? block : nullptr;
+}
+
+void* Map(std::size_t length)
+{
+    void* block = TryMap(length);
+    if (block == nullptr) {
         throw std::bad_alloc();
     }
     return block;
@@ -79,40 +93,49 @@ void Trim(std::uint8_t* mapped, std::size_t span, std::uint8_t* block, std::size
     }
 }
 
-// A mapping of length aligned to huge pages and advised to use them. Newer kernels align a mapping
-// of whole huge pages, which is trimmed to the length; elsewhere a huge page more is mapped and
+// A mapping of length aligned to huge pages where the address space holds the slack for aligning
+// it, else one wherever it falls; advised to use huge pages either way, which the kernel gives to
+// every whole aligned huge page inside it. Newer kernels align a mapping of whole huge pages,
+// which is trimmed to the length; elsewhere the length and a huge page less a page are mapped and
 // trimmed to an aligned block.
-void* MapAligned(std::size_t length)
+void* MapForHugePages(std::size_t length)
 {
     const std::size_t wholePages = RoundUp(length, hugePageSize);
-    auto* mapped = static_cast<std::uint8_t*>(Map(wholePages));
+    auto* mapped = static_cast<std::uint8_t*>(TryMap(wholePages));
     std::uint8_t* block = mapped;
-    if (IsHugePageAligned(mapped)) {
+    if (mapped != nullptr && IsHugePageAligned(mapped)) {
         Trim(mapped, wholePages, block, length);
     } else {
-        ::munmap(mapped, wholePages);
-        const std::size_t span = RoundUp(wholePages + 1, hugePageSize);
-        mapped = static_cast<std::uint8_t*>(Map(span));
-        block = mapped + (hugePageSize - reinterpret_cast<std::uintptr_t>(mapped) % hugePageSize) % hugePageSize;
-        Trim(mapped, span, block, length);
+        if (mapped != nullptr) {
+            ::munmap(mapped, wholePages);
+        }
+        // No overflow: the length is a huge page short of the largest size, or RoundUp threw.
+        const std::size_t span = length + hugePageSize - PageSize();
+        mapped = static_cast<std::uint8_t*>(TryMap(span));
+        if (mapped != nullptr) {
+            block = mapped + (hugePageSize - reinterpret_cast<std::uintptr_t>(mapped) % hugePageSize) % hugePageSize;
+            Trim(mapped, span, block, length);
+        } else {
+            block = static_cast<std::uint8_t*>(Map(length));
+        }
     }
     // Advice only: where it is refused, the block serves as it is.
     ::madvise(block, length, MADV_HUGEPAGE);
     return block;
 }
 
-// The block's bytes copied into a fresh mapping, and the block given back.
-void* Copied(void* block, std::size_t length, void* fresh)
+// A fresh mapping for a large block of length bytes.
+void* MapBlock(std::size_t length)
 {
-    std::memcpy(fresh, block, length);
-    ::munmap(block, length);
-    return fresh;
+    return UsesHugePages(length) ? MapForHugePages(length) : Map(length);
 }
 
 // Grows or shrinks a mapping, keeping it one mapping, which kernels before 6.17 need to resize or
-// move it again. It grows in place where the addresses after it are free, else its pages move;
-// only where the kernel refuses both are they copied. A mapping that grows to use huge pages
-// moves to an address aligned to them, growing as it moves, and is advised to use them.
+// move it again. It grows in place where the addresses after it are free, else its pages move to
+// where the kernel finds room; only where the kernel refuses both are they copied into a fresh
+// mapping. No fixed destination is given: kernels before 6.17 unmap one before they refuse, and
+// another thread may have mapped there by the time that is known. A refusal therefore touches
+// nothing but the block, and a growth needs room for the growth alone.
 void* Remap(void* block, std::size_t length, std::size_t newLength)
 {
     if (newLength <= length) {
@@ -121,22 +144,17 @@ void* Remap(void* block, std::size_t length, std::size_t newLength)
         }
         return block;
     }
-    if (!UsesHugePages(newLength)) {
-        void* grown = ::mremap(block, length, newLength, MREMAP_MAYMOVE);
-        return grown != MAP_FAILED ? grown : Copied(block, length, Map(newLength));
+    void* grown = ::mremap(block, length, newLength, MREMAP_MAYMOVE);
+    if (grown == MAP_FAILED) {
+        void* fresh = MapBlock(newLength);
+        std::memcpy(fresh, block, length);
+        ::munmap(block, length);
+        return fresh;
     }
-    if (IsHugePageAligned(block) && ::mremap(block, length, newLength, 0) != MAP_FAILED) {
-        ::madvise(block, newLength, MADV_HUGEPAGE);
-        return block;
+    if (UsesHugePages(newLength)) {
+        ::madvise(grown, newLength, MADV_HUGEPAGE);
     }
-    void* aligned = MapAligned(newLength);
-    if (::mremap(block, length, newLength, MREMAP_MAYMOVE | MREMAP_FIXED, aligned) == MAP_FAILED) {
-        // The kernel may have unmapped the destination before refusing: the copy takes a new one.
-        ::munmap(aligned, newLength);
-        return Copied(block, length, MapAligned(newLength));
-    }
-    ::madvise(aligned, newLength, MADV_HUGEPAGE);
-    return aligned;
+    return grown;
 }
 
 } // namespace
@@ -167,14 +185,13 @@ bool UsesHugePages(std::size_t bytes)
 void* AllocateLargeBlock(std::size_t bytes)
 {
     if (!IsLargeBlock(bytes)) {
-        void* block = std::malloc(bytes != 0 ? bytes : 1);
+        void* block = std::malloc(SmallBlockBytes(bytes));
         if (block == nullptr) {
             throw std::bad_alloc();
         }
         return block;
     }
-    const std::size_t length = MappedLength(bytes);
-    return UsesHugePages(length) ? MapAligned(length) : Map(length);
+    return MapBlock(MappedLength(bytes));
 }
 
 void FreeLargeBlock(void* block, std::size_t bytes) noexcept
@@ -192,7 +209,7 @@ void* ResizeLargeBlock(void* block, std::size_t bytes, std::size_t newBytes)
         return AllocateLargeBlock(newBytes);
     }
     if (!IsLargeBlock(bytes) && !IsLargeBlock(newBytes)) {
-        void* moved = std::realloc(block, newBytes);
+        void* moved = std::realloc(block, SmallBlockBytes(newBytes));
         if (moved == nullptr) {
             throw std::bad_alloc();
         }

@@ -2,9 +2,12 @@
 // block is one mapping of its own, given back to the system the moment it is freed and resized by
 // moving its pages, whatever the C allocator's thresholds have become; they are copied only where
 // the kernel refuses to move them. A smaller block is the C allocator's. Where the system offers
-// transparent huge pages, a block of a huge page or more is aligned to huge pages and advised to
-// use them, so that filling it takes one page fault every 2 MiB instead of every 4 KiB. Under the
-// address sanitizer every block is the C allocator's, so that the sanitizer checks every byte.
+// transparent huge pages, a block of a huge page or more is advised to use them, so that filling
+// it takes one page fault every 2 MiB instead of every 4 KiB; a fresh one is aligned to them
+// where the address space holds the slack for that, a grown one lies where the kernel moved it.
+// Failing calls touch no memory but the block's own, and throw only where the address space
+// holds neither the growth nor a fresh block. Under the address sanitizer every block is the C
+// allocator's, so that the sanitizer checks every byte.
 #pragma once
 
 #include "platform/AddressSanitizer.h"
@@ -41,7 +44,7 @@ bool UsesHugePages(std::size_t bytes);
 void* AllocateLargeBlock(std::size_t bytes);
 // Gives back a block of AllocateLargeBlock or ResizeLargeBlock, with the size it was asked for.
 void FreeLargeBlock(void* block, std::size_t bytes) noexcept;
-// The block (of bytes, or null with 0) resized to newBytes (more than 0), keeping its first bytes;
+// The block (of bytes, or null with 0) resized to newBytes, 0 included, keeping its first bytes;
 // it may move. Throws std::bad_alloc when there is no room, the block left as it was.
 void* ResizeLargeBlock(void* block, std::size_t bytes, std::size_t newBytes);
 

@@ -1,5 +1,6 @@
 #include "frame/BoundedByteBuffer.h"
 #include "platform/LargeBlockAllocator.h"
+#include "support/Mappings.h"
 
 #include <gtest/gtest.h>
 
@@ -47,7 +48,8 @@ void CheckGrowthUpTo(std::size_t limit)
     EXPECT_EQ(buffer.MakeRoom(1), 0u);
     ExpectNumbered(buffer, limit);
     if (Platform_ns::UsesHugePages(limit)) {
-        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(buffer.Data()) % Platform_ns::hugePageSize, 0u);
+        EXPECT_TRUE(TestSupport_ns::IsAdvisedToUseHugePages(buffer.Data()));
+        EXPECT_TRUE(TestSupport_ns::IsAdvisedToUseHugePages(buffer.Data() + limit - 1));
     }
 
     buffer.ShrinkTo(100001);

@@ -1,16 +1,21 @@
 #include "ResizePaths.h"
 #include "platform/LargeBlockAllocator.h"
+#include "support/AddressSpaceLimit.h"
 #include "support/Mappings.h"
 #include "support/ResidentMemory.h"
 
 #include <gtest/gtest.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <new>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -30,13 +35,44 @@ using Platform_ns::FreeLargeBlock;
 using Platform_ns::hugePageSize;
 using Platform_ns::LargeBlockAllocator;
 using Platform_ns::ResizeLargeBlock;
+using TestSupport_ns::AddressSpaceLimit;
 using TestSupport_ns::IsAdvisedToUseHugePages;
 using TestSupport_ns::IsInTheHeap;
 using TestSupport_ns::IsMapped;
 
+const std::size_t pageSize = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+
+// Why a limit on the address space cannot be tried under the address sanitizer.
+constexpr const char* sanitizerMapsItsOwn =
+    "under the address sanitizer every block is the C allocator's, and the sanitizer's own mappings fill any limit";
+
 bool IsHugePageAligned(const void* address)
 {
     return reinterpret_cast<std::uintptr_t>(address) % hugePageSize == 0;
+}
+
+std::size_t WholePages(std::size_t bytes)
+{
+    return (bytes + pageSize - 1) / pageSize * pageSize;
+}
+
+// The first byte of each page of a block, from the page at or after from up to to, marks the
+// page's place: cheap enough for many large blocks, and lost where a page is lost or moved.
+void StampPages(std::uint8_t* block, std::size_t from, std::size_t to)
+{
+    for (std::size_t offset = WholePages(from); offset < to; offset += pageSize) {
+        block[offset] = static_cast<std::uint8_t>(offset / pageSize % 251);
+    }
+}
+
+bool PagesAreStamped(const std::uint8_t* block, std::size_t bytes)
+{
+    for (std::size_t offset = 0; offset < bytes; offset += pageSize) {
+        if (block[offset] != static_cast<std::uint8_t>(offset / pageSize % 251)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 TEST(LargeBlockAllocator, HugePagesAreGivenByTheGeneralSettingUnlessTheSettingForTheirSizeSaysOtherwise)
@@ -107,7 +143,7 @@ TEST(LargeBlockAllocator, SmallBlocksAreOrdinary)
 // to resize or move it again.
 TEST(LargeBlockAllocator, EveryResizeKeepsTheBytesInOneMapping)
 {
-    ResizePaths_ns::ResizeAlongEveryPath();
+    ResizePaths_ns::ResizeAlongEveryPath(ResizePaths_ns::Growth::Remapped);
 }
 
 // Blocks of different sizes taken, grown and given back in turn, among small ones: the process
@@ -143,6 +179,107 @@ TEST(LargeBlockAllocator, BlocksOfDifferentSizesInTurnLeaveTheResidentMemoryWher
     for (std::size_t round = 2; round < afterRounds.size(); ++round) {
         SCOPED_TRACE(round + 1);
         EXPECT_LE(afterRounds[round], afterRounds[1] + 4 * TestSupport_ns::mebibyte);
+    }
+}
+
+// A growth that cannot take place needs room for the growth alone, not for a second copy of the
+// block; a fresh block needs room for itself, not for the slack that aligns it.
+TEST(LargeBlockAllocator, GrowsAndAllocatesWhereTheAddressSpaceHoldsTheNewBytesAlone)
+{
+    if (Platform_ns::addressSanitizer) {
+        GTEST_SKIP() << sanitizerMapsItsOwn;
+    }
+    const std::size_t unaligned = 10 * mebibyte + pageSize; // 12 MiB in whole huge pages
+    {
+        AddressSpaceLimit limit(11 * mebibyte);
+        ASSERT_TRUE(limit.IsSet());
+        void* fresh = nullptr;
+        EXPECT_NO_THROW(fresh = AllocateLargeBlock(unaligned));
+        if (fresh != nullptr) {
+            EXPECT_TRUE(TestSupport_ns::LiesInOneMapping(fresh, unaligned));
+            if (Platform_ns::UsesHugePages(unaligned)) {
+                EXPECT_TRUE(IsAdvisedToUseHugePages(fresh));
+            }
+            FreeLargeBlock(fresh, unaligned);
+        }
+    }
+
+    const std::size_t bytes = 32 * mebibyte;
+    const std::size_t newBytes = 40 * mebibyte;
+    auto* block = static_cast<std::uint8_t*>(AllocateLargeBlock(bytes));
+    StampPages(block, 0, bytes);
+    // A page right after the block keeps it from growing in place.
+    void* neighbour = ::mmap(block + bytes, pageSize, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED_NOREPLACE, -1, 0);
+    std::uint8_t* grown = nullptr;
+    {
+        AddressSpaceLimit limit(16 * mebibyte);
+        ASSERT_TRUE(limit.IsSet());
+        EXPECT_NO_THROW(grown = static_cast<std::uint8_t*>(ResizeLargeBlock(block, bytes, newBytes)));
+    }
+    if (grown != nullptr) {
+        EXPECT_TRUE(PagesAreStamped(grown, bytes));
+        EXPECT_TRUE(TestSupport_ns::LiesInOneMapping(grown, newBytes));
+        if (Platform_ns::UsesHugePages(newBytes)) {
+            EXPECT_TRUE(IsAdvisedToUseHugePages(grown));
+            EXPECT_TRUE(IsAdvisedToUseHugePages(grown + newBytes - 1));
+        }
+        FreeLargeBlock(grown, newBytes);
+    } else {
+        FreeLargeBlock(block, bytes);
+    }
+    if (neighbour != MAP_FAILED) {
+        ::munmap(neighbour, pageSize);
+    }
+}
+
+// Random allocations, resizes and frees of large blocks with 48 MiB of address space to spare: a
+// refusal comes only where the room left holds neither the growth nor a fresh block, and leaves
+// the block with its bytes in one mapping.
+TEST(LargeBlockAllocator, RefusesOnlyWhereNothingFits)
+{
+    if (Platform_ns::addressSanitizer) {
+        GTEST_SKIP() << sanitizerMapsItsOwn;
+    }
+    struct Block {
+        std::uint8_t* start = nullptr;
+        std::size_t bytes = 0;
+    };
+    std::array<Block, 8> blocks;
+    std::mt19937_64 random(32);
+    std::size_t refusals = 0;
+    {
+        AddressSpaceLimit limit(48 * mebibyte);
+        ASSERT_TRUE(limit.IsSet());
+        for (int step = 0; step < 500; ++step) {
+            Block& block = blocks[random() % blocks.size()];
+            const std::size_t bytes = Platform_ns::largeBlockSize + random() % (16 * mebibyte);
+            if (block.start != nullptr && random() % 4 == 0) {
+                FreeLargeBlock(block.start, block.bytes);
+                block = {};
+                continue;
+            }
+            const std::size_t room = limit.Room();
+            try {
+                auto* resized = static_cast<std::uint8_t*>(ResizeLargeBlock(block.start, block.bytes, bytes));
+                StampPages(resized, block.start != nullptr ? block.bytes : 0, bytes);
+                block = {resized, bytes};
+            } catch (const std::bad_alloc&) {
+                ++refusals;
+                const std::size_t needed = WholePages(bytes) - (block.start != nullptr ? WholePages(block.bytes) : 0);
+                EXPECT_GT(needed, room) << "from " << block.bytes << " to " << bytes << " bytes";
+                if (block.start != nullptr) {
+                    EXPECT_TRUE(PagesAreStamped(block.start, block.bytes));
+                    EXPECT_TRUE(TestSupport_ns::LiesInOneMapping(block.start, block.bytes));
+                }
+            }
+        }
+    }
+    EXPECT_GT(refusals, 0u);
+    for (const Block& block : blocks) {
+        if (block.start != nullptr) {
+            EXPECT_TRUE(PagesAreStamped(block.start, block.bytes));
+            FreeLargeBlock(block.start, block.bytes);
+        }
     }
 }
 

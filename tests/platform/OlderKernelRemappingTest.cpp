@@ -2,22 +2,22 @@
 // or move a block at all. This executable's mremap is the stand-in.
 #include "ResizePaths.h"
 #include "platform/LargeBlockAllocator.h"
+#include "support/AddressSpaceLimit.h"
 #include "support/Mappings.h"
 #include "support/OlderKernelRemapping.h"
 
 #include <gtest/gtest.h>
 #include <sys/mman.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdint>
-#include <fstream>
 #include <new>
 
 namespace {
 
-using TestSupport_ns::RefusedRemaps;
+using TestSupport_ns::OccupantsKeepTheirBytes;
+using TestSupport_ns::RefusedMoves;
 using TestSupport_ns::RefuseRemapping;
 
 const std::size_t pageSize = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
@@ -30,7 +30,8 @@ public:
 };
 
 // Two pages of different protection are two mappings: newer kernels move them together, the
-// older ones refuse and leave the destination unmapped; both shrink them in place.
+// older ones refuse and leave the destination unmapped, where another mapping may then land; both
+// shrink them in place.
 TEST(OlderKernelRemapping, RefusesToMoveARangeOfTwoMappings)
 {
     auto* pages = static_cast<std::uint8_t*>(
@@ -40,11 +41,15 @@ TEST(OlderKernelRemapping, RefusesToMoveARangeOfTwoMappings)
     void* destination = ::mmap(nullptr, 2 * pageSize, PROT_READ, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     ASSERT_NE(destination, MAP_FAILED);
 
-    const std::size_t refusedBefore = RefusedRemaps();
+    const std::size_t refusedBefore = RefusedMoves();
     errno = 0;
     EXPECT_EQ(::mremap(pages, 2 * pageSize, 2 * pageSize, MREMAP_MAYMOVE | MREMAP_FIXED, destination), MAP_FAILED);
     EXPECT_EQ(errno, EFAULT);
-    EXPECT_EQ(RefusedRemaps(), refusedBefore + 1);
+    EXPECT_EQ(RefusedMoves(), refusedBefore + 1);
+    // The stand-in's own mapping took the destination's place.
+    EXPECT_EQ(TestSupport_ns::Occupants(), 1u);
+    EXPECT_TRUE(OccupantsKeepTheirBytes());
+    TestSupport_ns::ReleaseOccupants();
     EXPECT_FALSE(TestSupport_ns::IsMapped(destination));
     EXPECT_EQ(::mremap(pages, 2 * pageSize, 3 * pageSize, MREMAP_MAYMOVE), MAP_FAILED);
     EXPECT_EQ(errno, EFAULT);
@@ -58,42 +63,63 @@ TEST(OlderKernelRemapping, RefusesToMoveARangeOfTwoMappings)
     ::munmap(grown, 4 * pageSize);
 }
 
-// Where no block may grow or move, each is copied into a new one and the old one given back.
+// Where no block may grow or move, each is copied into a new one and the old one given back; no
+// other mapping is touched, not even one that lands where the kernel unmapped a refused
+// destination.
 TEST(RefusedRemapping, EveryResizeCopiesTheBytesIntoOneMapping)
 {
-    const std::size_t refusedBefore = RefusedRemaps();
+    const std::size_t refusedBefore = RefusedMoves();
     {
         Refusal refusal;
-        ResizePaths_ns::ResizeAlongEveryPath();
+        ResizePaths_ns::ResizeAlongEveryPath(ResizePaths_ns::Growth::Copied);
     }
-    EXPECT_GT(RefusedRemaps(), refusedBefore);
+    EXPECT_GT(RefusedMoves(), refusedBefore);
+    EXPECT_TRUE(OccupantsKeepTheirBytes());
+    TestSupport_ns::ReleaseOccupants();
 }
 
-// The address space of this process, from /proc/self/statm (in pages).
-std::size_t AddressSpace()
-{
-    std::ifstream statm("/proc/self/statm");
-    std::size_t pages = 0;
-    statm >> pages;
-    return pages * pageSize;
-}
-
-// With no room for the copy either, memory has run out: the block stays as it was.
-TEST(RefusedRemapping, ABlockWithoutRoomToGrowIsLeftAsItWas)
+// A block that uses huge pages, grown where it cannot move: the mapping that another thread could
+// put where a refused destination was keeps its bytes, and so does the block, in one mapping.
+TEST(RefusedRemapping, ARefusalTouchesNothingButTheBlock)
 {
     using namespace ResizePaths_ns;
     const std::size_t bytes = 3 * mebibyte;
+    const std::size_t newBytes = 9 * mebibyte;
     auto* block = static_cast<std::uint8_t*>(Platform_ns::AllocateLargeBlock(bytes));
     Number(block, 0, bytes);
-    Refusal refusal;
-    rlimit limit{};
-    ASSERT_EQ(::getrlimit(RLIMIT_AS, &limit), 0);
-    const rlimit lowered{AddressSpace() + 16 * mebibyte, limit.rlim_max};
-    ASSERT_EQ(::setrlimit(RLIMIT_AS, &lowered), 0);
-    EXPECT_THROW(Platform_ns::ResizeLargeBlock(block, bytes, 64 * mebibyte), std::bad_alloc);
-    ASSERT_EQ(::setrlimit(RLIMIT_AS, &limit), 0);
+    std::uint8_t* grown = nullptr;
+    {
+        Refusal refusal;
+        grown = static_cast<std::uint8_t*>(Platform_ns::ResizeLargeBlock(block, bytes, newBytes));
+    }
+    EXPECT_TRUE(OccupantsKeepTheirBytes());
+    TestSupport_ns::ReleaseOccupants();
+    EXPECT_TRUE(IsNumbered(grown, bytes));
+    EXPECT_TRUE(TestSupport_ns::LiesInOneMapping(grown, newBytes));
+    Platform_ns::FreeLargeBlock(grown, newBytes);
+}
+
+// Room for the growth but not for a copy, and the kernel refuses to move the block: memory has
+// run out, and the block stays as it was.
+TEST(RefusedRemapping, ABlockWithoutRoomToGrowIsLeftAsItWas)
+{
+    using namespace ResizePaths_ns;
+    const std::size_t bytes = 8 * mebibyte;
+    auto* block = static_cast<std::uint8_t*>(Platform_ns::AllocateLargeBlock(bytes));
+    Number(block, 0, bytes);
+    const std::size_t refusedBefore = RefusedMoves();
+    {
+        Refusal refusal;
+        TestSupport_ns::AddressSpaceLimit limit(12 * mebibyte);
+        ASSERT_TRUE(limit.IsSet());
+        EXPECT_THROW(Platform_ns::ResizeLargeBlock(block, bytes, 16 * mebibyte), std::bad_alloc);
+    }
+    // The move was tried and refused before the copy was.
+    EXPECT_GT(RefusedMoves(), refusedBefore);
     EXPECT_TRUE(IsNumbered(block, bytes));
     EXPECT_TRUE(TestSupport_ns::LiesInOneMapping(block, bytes));
+    EXPECT_TRUE(OccupantsKeepTheirBytes());
+    TestSupport_ns::ReleaseOccupants();
     Platform_ns::FreeLargeBlock(block, bytes);
 }
 

@@ -27,6 +27,9 @@ inline std::vector<Path> ResizePaths()
         {3 * mebibyte / 2, 2 * mebibyte - 1, 2 * mebibyte + 1, 5 * mebibyte, 5 * mebibyte + 4096},
         {9 * mebibyte, 2 * mebibyte + 1, 2 * mebibyte - 1, 128 * kibibyte, 128 * kibibyte - 1, 6 * mebibyte},
         {100000, 300000, 200, 3 * mebibyte, 41 * mebibyte, 7 * mebibyte + 5},
+        // To nothing and back, from either kind of block.
+        {1000, 0, 5000, 0, 200000},
+        {3 * mebibyte, 0, 3 * mebibyte},
     };
     // Every pair around the sizes where blocks become mappings and use huge pages, and around
     // the pages of each.
@@ -61,9 +64,14 @@ inline bool IsNumbered(const std::uint8_t* bytes, std::size_t count)
     return true;
 }
 
+// How a large block grows: by its pages moving where the kernel finds room, or, where the kernel
+// refuses that, by its bytes being copied into a fresh block.
+enum class Growth { Remapped, Copied };
+
 // Checks a block along the path: after each change it keeps its bytes and lies in one mapping;
-// one that uses huge pages is aligned and advised; a mapping left behind is given back.
-inline void ResizeAlong(const Path& path)
+// one that uses huge pages is advised, and aligned when it is a fresh block; a mapping left behind
+// is given back.
+inline void ResizeAlong(const Path& path, Growth growth)
 {
     using namespace Platform_ns;
     auto* block = static_cast<std::uint8_t*>(ResizeLargeBlock(nullptr, 0, path.front()));
@@ -78,8 +86,11 @@ inline void ResizeAlong(const Path& path)
             EXPECT_TRUE(TestSupport_ns::LiesInOneMapping(resized, *newBytes));
             EXPECT_FALSE(TestSupport_ns::IsInTheHeap(resized));
         }
+        const bool fresh = !IsLargeBlock(bytes) || (growth == Growth::Copied && *newBytes > bytes);
         if (UsesHugePages(*newBytes)) {
-            EXPECT_EQ(reinterpret_cast<std::uintptr_t>(resized) % hugePageSize, 0u);
+            if (fresh) {
+                EXPECT_EQ(reinterpret_cast<std::uintptr_t>(resized) % hugePageSize, 0u);
+            }
             EXPECT_TRUE(TestSupport_ns::IsAdvisedToUseHugePages(resized));
             EXPECT_TRUE(TestSupport_ns::IsAdvisedToUseHugePages(resized + *newBytes - 1));
         }
@@ -95,11 +106,11 @@ inline void ResizeAlong(const Path& path)
     }
 }
 
-inline void ResizeAlongEveryPath()
+inline void ResizeAlongEveryPath(Growth growth)
 {
     for (const auto& path : ResizePaths()) {
         SCOPED_TRACE("a path from " + std::to_string(path.front()) + " to " + std::to_string(path.back()));
-        ResizeAlong(path);
+        ResizeAlong(path, growth);
     }
 }
 

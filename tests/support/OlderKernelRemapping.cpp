@@ -12,7 +12,38 @@
 namespace {
 
 bool refusing = false;
-std::size_t refused = 0;
+std::size_t refusedMoves = 0;
+
+// The mappings put where a refused fixed destination was unmapped, and the stamp on the first and
+// last page of each.
+struct Occupant {
+    std::uint8_t* start;
+    std::size_t length;
+};
+constexpr std::size_t mostOccupants = 256;
+Occupant occupants[mostOccupants];
+std::size_t occupantCount = 0;
+constexpr std::uint8_t occupantStamp = 0xa5;
+
+// Maps over a destination that was just unmapped, as another thread's mmap could.
+void Occupy(void* destination, std::size_t length)
+{
+    if (occupantCount == mostOccupants || length == 0) {
+        return;
+    }
+    void* mapped = reinterpret_cast<void*>(::syscall(SYS_mmap, destination, length, PROT_READ | PROT_WRITE,
+                                                     MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED_NOREPLACE, -1, 0));
+    if (mapped != destination) {
+        if (mapped != MAP_FAILED) {
+            ::syscall(SYS_munmap, mapped, length);
+        }
+        return;
+    }
+    auto* start = static_cast<std::uint8_t*>(mapped);
+    start[0] = occupantStamp;
+    start[length - 1] = occupantStamp;
+    occupants[occupantCount++] = {start, length};
+}
 // The mappings as /proc/self/maps lists them; read without the C allocator, which may be busy.
 char maps[std::size_t{1} << 20];
 
@@ -59,6 +90,14 @@ bool InsideOneMapping(std::uintptr_t start, std::uintptr_t end)
     return false;
 }
 
+// Still mapped where it was put, with its stamps: what lies there now is the occupant's own.
+bool IsIntact(const Occupant& occupant)
+{
+    const auto start = reinterpret_cast<std::uintptr_t>(occupant.start);
+    return InsideOneMapping(start, start + occupant.length) && occupant.start[0] == occupantStamp
+           && occupant.start[occupant.length - 1] == occupantStamp;
+}
+
 } // namespace
 
 namespace TestSupport_ns {
@@ -68,9 +107,34 @@ void RefuseRemapping(bool refuse)
     refusing = refuse;
 }
 
-std::size_t RefusedRemaps()
+std::size_t RefusedMoves()
 {
-    return refused;
+    return refusedMoves;
+}
+
+std::size_t Occupants()
+{
+    return occupantCount;
+}
+
+bool OccupantsKeepTheirBytes()
+{
+    for (std::size_t index = 0; index < occupantCount; ++index) {
+        if (!IsIntact(occupants[index])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void ReleaseOccupants()
+{
+    for (std::size_t index = 0; index < occupantCount; ++index) {
+        if (IsIntact(occupants[index])) {
+            ::syscall(SYS_munmap, occupants[index].start, occupants[index].length);
+        }
+    }
+    occupantCount = 0;
 }
 
 } // namespace TestSupport_ns
@@ -90,8 +154,11 @@ extern "C" void* mremap(void* address, std::size_t length, std::size_t newLength
         if (refusing || !InsideOneMapping(start, start + length)) {
             if (fixed) {
                 ::syscall(SYS_munmap, destination, newLength);
+                Occupy(destination, newLength);
             }
-            ++refused;
+            if ((flags & MREMAP_MAYMOVE) != 0) {
+                ++refusedMoves;
+            }
             errno = refusing ? ENOMEM : EFAULT;
             return MAP_FAILED;
         }

@@ -212,7 +212,7 @@ void Floor(benchmark::State& state)
     const PulseFile& file = LargeFile();
     static FloorRoom room;
     for (auto _ : state) {
-        const std::int64_t sum = FloorPass(file.path, room);
+        std::int64_t sum = FloorPass(file.path, room);
         if (sum < 0) {
             state.SkipWithError("uncompress failed");
             break;

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QSlider>
 #include <QTabWidget>
+#include <QTest>
 
 namespace {
 
@@ -124,7 +125,8 @@ TEST_F(Navigation, TypingGoesOnInAnEditWhoseChangeRanACommand)
 {
     const auto window = OpenedWindow(300);
     window->show();
-    QApplication::setActiveWindow(window.get());
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     window->lastEdit->setFocus();
     window->lastEdit->setCursorPosition(7);
     // Each digit runs the range figures, which disable the window while they are worked out.

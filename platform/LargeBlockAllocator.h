@@ -37,7 +37,7 @@ inline bool IsLargeBlock(std::size_t bytes)
     return !addressSanitizer && bytes >= largeBlockSize;
 }
 
-// Whether a block of that many bytes is aligned to huge pages and advised to use them.
+// Whether a block of that many bytes is advised to use huge pages (and, when fresh, aligned to them).
 bool UsesHugePages(std::size_t bytes);
 
 // A block of at least that many bytes; throws std::bad_alloc when there is no room.

@@ -44,6 +44,7 @@ void Occupy(void* destination, std::size_t length)
     start[length - 1] = occupantStamp;
     occupants[occupantCount++] = {start, length};
 }
+
 // The mappings as /proc/self/maps lists them; read without the C allocator, which may be busy.
 char maps[std::size_t{1} << 20];
 
